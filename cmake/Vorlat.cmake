@@ -1,0 +1,35 @@
+# Shared helpers for the project's targets.
+
+# Our own code builds with every warning as an error; third-party headers come in as system includes.
+function(vorlat_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# vorlat_library(NAME SOURCES a.cpp b.cpp DEPS other_lib ...)
+function(vorlat_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  vorlat_warnings(${name})
+endfunction()
+
+# vorlat_test(NAME SOURCES a_test.cpp ... DEPS lib ...): one GoogleTest program, each case a CTest test.
+function(vorlat_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE VORLAT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  vorlat_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "VORLAT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# vorlat_bench(NAME SOURCES a.cpp DEPS lib ...): one Google Benchmark program.
+function(vorlat_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  vorlat_warnings(${name})
+endfunction()
