@@ -1,0 +1,21 @@
+#pragma once
+// The command line of the `vorlat` executable.
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+  bool headless = false;
+  int frames = -1;          // frames to run headless; -1 runs until a quit request
+  float frameRate = 60.0f;  // headless frame rate: the fixed frame delta is its inverse
+};
+
+struct AppOptionsResult {
+  std::optional<AppOptions> options;  // empty when the command line is wrong
+  std::string error;                  // what was wrong
+  bool helpRequested = false;
+};
+
+AppOptionsResult ParseAppOptions(const std::vector<std::string>& args);
+void PrintUsage(std::ostream& out);

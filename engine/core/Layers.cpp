@@ -1,0 +1,55 @@
+#include "engine/core/Layers.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+std::array<std::string, Layers::kCount>& Names() {
+  static std::array<std::string, Layers::kCount> names = [] {
+    std::array<std::string, Layers::kCount> n;
+    n[0] = "Default";
+    n[1] = "TransparentFX";
+    n[2] = "Ignore Raycast";
+    n[4] = "Water";
+    n[5] = "UI";
+    return n;
+  }();
+  return names;
+}
+
+bool IsStandard(int layer) { return layer <= 7; }
+
+}  // namespace
+
+const std::string& Layers::NameOf(int layer) {
+  static const std::string empty;
+  if (layer < 0 || layer >= kCount) return empty;
+  return Names()[layer];
+}
+
+int Layers::IndexOf(std::string_view name) {
+  if (name.empty()) return -1;
+  const auto& n = Names();
+  for (int i = 0; i < kCount; ++i) {
+    if (n[i] == name) return i;
+  }
+  return -1;
+}
+
+bool Layers::SetName(int layer, std::string_view name) {
+  if (layer < 0 || layer >= kCount || IsStandard(layer)) return false;
+  Names()[layer] = std::string(name);
+  return true;
+}
+
+uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {
+  uint32_t mask = 0;
+  for (std::string_view name : names) {
+    const int i = IndexOf(name);
+    if (i >= 0) mask |= 1u << i;
+  }
+  return mask;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// The 32 layers: names by index and index by name.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Layers {
+ public:
+  static constexpr int kCount = 32;
+  static constexpr int kDefault = 0;
+  static constexpr int kIgnoreRaycast = 2;
+  static constexpr int kUI = 5;
+
+  // Empty for an unnamed layer or an index outside 0..31.
+  static const std::string& NameOf(int layer);
+  // -1 for an unknown name.
+  static int IndexOf(std::string_view name);
+  // Names a user layer (content declares them); standard layers keep their names.
+  static bool SetName(int layer, std::string_view name);
+
+  // Bit mask of the named layers; unknown names are left out.
+  static uint32_t GetMask(std::initializer_list<std::string_view> names);
+  // Every layer but "Ignore Raycast".
+  static constexpr uint32_t kDefaultRaycastLayers = ~(1u << kIgnoreRaycast);
+  static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+};
+
+}  // namespace engine

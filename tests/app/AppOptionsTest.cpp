@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+
+namespace {
+
+TEST(AppOptions, ReadsHeadlessFramesAndRate) {
+  const auto r = ParseAppOptions({"--headless", "--frames", "600", "--frame-rate", "30"});
+  ASSERT_TRUE(r.options);
+  EXPECT_TRUE(r.options->headless);
+  EXPECT_EQ(r.options->frames, 600);
+  EXPECT_FLOAT_EQ(r.options->frameRate, 30.0f);
+}
+
+TEST(AppOptions, DefaultsRunForeverAtSixtyHertz) {
+  const auto r = ParseAppOptions({"--headless"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->frames, -1);
+  EXPECT_FLOAT_EQ(r.options->frameRate, 60.0f);
+}
+
+TEST(AppOptions, RejectsBadCommandLines) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "ten"}, {"--frame-rate", "0"}, {"--frame-rate", "nan"},
+  };
+  for (const auto& args : cases) {
+    const auto r = ParseAppOptions(args);
+    EXPECT_FALSE(r.options) << args[0];
+    EXPECT_FALSE(r.error.empty()) << args[0];
+  }
+}
+
+}  // namespace
