@@ -53,7 +53,9 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
 std::optional<int> AnimationCurve::AddKey(const Keyframe& key) {
   const auto at = std::lower_bound(keys_.begin(), keys_.end(), key, EarlierKey);
   if (at != keys_.end() && at->time == key.time) return std::nullopt;
-  return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+  // Insert first: it may reallocate, so begin() must be read after it.
+  const auto inserted = keys_.insert(at, key);
+  return static_cast<int>(inserted - keys_.begin());
 }
 
 std::optional<int> AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0.0f, 0.0f}); }
