@@ -84,6 +84,16 @@ TEST(VectorMath, SmoothDampConvergesWithoutOvershoot) {
   EXPECT_NEAR(velocity, 0, 1e-2f);
 }
 
+TEST(VectorMath, SmoothDampStopsAtTargetInsteadOfPassingIt) {
+  // Arriving fast, the spring alone would swing past the target.
+  float velocity = 100;
+  EXPECT_EQ(SmoothDamp(0, 1, velocity, 0.3f, 0.1f), 1);
+  EXPECT_EQ(velocity, 0);
+  Vector3 v3(0, 0, -100);
+  EXPECT_EQ(SmoothDamp(Vector3(0, 0, 5), Vec3::zero, v3, 0.3f, 0.1f), Vec3::zero);
+  EXPECT_EQ(v3, Vec3::zero);
+}
+
 TEST(VectorMath, SmoothDampReportsVelocityTowardTarget) {
   float velocity = 0;
   const float x = SmoothDamp(0, -5, velocity, 0.5f, 0.1f);
