@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/content/ConfinedPath.h"
+#include "engine/platform/ConfinedPath.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
