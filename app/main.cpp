@@ -58,6 +58,7 @@ int RunHeadless(const AppOptions& o) {
   world.AddSystem<engine::AppServices>(world, dataDir);
   world.AddSystem<engine::PreferencesStore>(dataDir / engine::PreferencesStore::kFileName);
   auto& content = world.AddSystem<engine::ContentLibrary>(world, ContentRoot(o), types);
+  content.InstallFallbackCloner();
   auto& loader = world.AddSystem<engine::SceneLoader>(world, content);
   if (o.trace) {
     loader.SceneActivated.AddListener([](engine::Scene& s) {

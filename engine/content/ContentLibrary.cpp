@@ -5,6 +5,7 @@
 
 #include "engine/platform/ConfinedPath.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/FieldCopy.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 
@@ -73,6 +74,55 @@ SceneObject* ContentLibrary::InstantiateTemplate(const std::string& name, Transf
   DocumentBuilder builder(world_, types_, this);
   SceneObject* root = builder.BuildTemplate(*doc, file, parent, nullptr, "(Clone)");
   return root;
+}
+
+SceneObject* ContentLibrary::HeldTemplate(const std::string& key, const std::shared_ptr<const Json>& doc,
+                                          const std::string& file) {
+  if (auto it = held_.find(key); it != held_.end() && it->second) return it->second.Get();
+  if (!doc) return nullptr;
+  if (!holder_) {
+    SceneObject& holder = world_.CreateObject("ContentTemplates", &world_.PersistentScene());
+    holder.SetActive(false);
+    holder.SetHideFlags(HideFlags::HIDE_AND_DONT_SAVE);
+    holder_ = &holder;
+  }
+  DocumentBuilder builder(world_, types_, this);
+  SceneObject* root = builder.BuildTemplate(*doc, file, &holder_->GetTransform());
+  if (root != nullptr) held_[key] = root;
+  return root;
+}
+
+SceneObject* ContentLibrary::TemplateObject(const std::string& name) {
+  const std::string key = "templates/" + name;
+  if (auto it = held_.find(key); it != held_.end() && it->second) return it->second.Get();
+  std::string file;
+  std::shared_ptr<const Json> doc = TemplateDocument(name, file);
+  return HeldTemplate(key, doc, file);
+}
+
+SceneObject* ContentLibrary::ResourceTemplateObject(std::string_view resourcePath) {
+  const std::string key = "resources/" + std::string(resourcePath);
+  if (auto it = held_.find(key); it != held_.end() && it->second) return it->second.Get();
+  const std::optional<std::filesystem::path> p = ResourceFile(resourcePath);
+  if (!p) {
+    Log::Error("no resource at '" + std::string(resourcePath) + "'");
+    return nullptr;
+  }
+  return HeldTemplate(key, Document(*p), p->string());
+}
+
+std::unique_ptr<Component> ContentLibrary::CloneComponent(const Component& original) const {
+  const std::optional<std::string_view> name = types_.NameOf(original);
+  if (!name) return nullptr;
+  std::unique_ptr<Component> copy = types_.CreateAs<Component>(*name);
+  if (!copy) return nullptr;
+  CopyFields(original, *copy);
+  copy->SetEnabled(original.Enabled());
+  return copy;
+}
+
+void ContentLibrary::InstallFallbackCloner() {
+  world_.SetFallbackCloner([this](const Component& c) { return CloneComponent(c); });
 }
 
 Reflected* ContentLibrary::DataAsset(const std::string& name) {

@@ -200,3 +200,44 @@ TEST_F(TemplateTest, ReadsDataAssetsByRegisteredType) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TemplateTest, HeldTemplatesAreDormantOriginalsForClones) {
+  content.Write("templates/Bullet.json", R"({"root": {"name": "Bullet",
+      "components": [{"type": "Plain", "fields": {"speed": 300, "target": "Trail", "names": ["a", "b"]}},
+                     {"type": "Test.Probe", "fields": {"target": "Trail"}}],
+      "children": [{"name": "Trail"}]}})");
+  library.InstallFallbackCloner();
+  engine::SceneObject* original = library.TemplateObject("Bullet");
+  ASSERT_NE(original, nullptr);
+  EXPECT_EQ(library.TemplateObject("Bullet"), original);  // built once
+  EXPECT_FALSE(original->ActiveInHierarchy());
+  EXPECT_TRUE(original->KeptAcrossSceneLoads());
+  EXPECT_TRUE(contenttest::HookLog().empty());  // a template runs no hooks
+  EXPECT_EQ(world.Find("Bullet"), nullptr);
+
+  engine::SceneObject& shot = world.Instantiate(*original);
+  EXPECT_TRUE(shot.ActiveInHierarchy());
+  auto* plain = shot.GetComponent<contenttest::Plain>();
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->speed, 300.0f);
+  EXPECT_EQ(plain->names, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(plain->target.Get(), &shot.GetTransform().Find("Trail")->GetSceneObject());
+  EXPECT_EQ(contenttest::HookLog(), (std::vector<std::string>{"create-plain:Bullet(Clone)", "create:Bullet(Clone)"}));
+
+  // Held templates survive scene loads and are rebuilt once destroyed.
+  world.DestroyImmediate(*original);
+  engine::SceneObject* again = library.TemplateObject("Bullet");
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again->GetComponent<contenttest::Plain>(), nullptr);
+}
+
+TEST_F(TemplateTest, UnregisteredComponentsAreNotCloned) {
+  struct Loose : engine::Component {};
+  engine::SceneObject& o = world.CreateObject("O");
+  o.AddComponent<Loose>();
+  EXPECT_EQ(library.CloneComponent(*o.GetComponent<Loose>()), nullptr);
+}
+
+}  // namespace
