@@ -5,11 +5,41 @@
 
 #include "engine/platform/ConfinedPath.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentReference.h"
 #include "engine/content/FieldCopy.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+// Data assets are not in a scene: their references name templates.
+class AssetRefCodec final : public JsonRefCodec {
+ public:
+  explicit AssetRefCodec(ContentLibrary& library) : library_(library) {}
+  Json Write(const RefBase&, const RefTarget&) override { return nullptr; }
+  std::optional<std::string> Read(const Json& value, RefBase& ref, const RefTarget& target, const std::string&) override {
+    std::string error;
+    std::optional<ContentReference> r = ParseContentReference(value, error);
+    if (!r) return error;
+    if (r->isNull) {
+      ref.Reset();
+      return std::nullopt;
+    }
+    if (r->templateName.empty()) {
+      if (value.is_object()) return std::string("a data asset names templates, not paths");
+      r->templateName = r->path;
+      r->path.clear();
+    }
+    return BindReference(library_.TemplateObject(r->templateName), *r, ref, target, library_.Types());
+  }
+
+ private:
+  ContentLibrary& library_;
+};
+
+}  // namespace
 
 ContentLibrary::ContentLibrary(World& world, std::filesystem::path root, const TypeRegistry& types)
     : world_(world), root_(std::move(root)), types_(types) {}
@@ -76,8 +106,8 @@ SceneObject* ContentLibrary::InstantiateTemplate(const std::string& name, Transf
   return root;
 }
 
-SceneObject* ContentLibrary::HeldTemplate(const std::string& key, const std::shared_ptr<const Json>& doc,
-                                          const std::string& file) {
+SceneObject* ContentLibrary::BuildHeld(const std::string& key, const std::shared_ptr<const Json>& doc,
+                                       const std::string& file) {
   if (auto it = held_.find(key); it != held_.end() && it->second) return it->second.Get();
   if (!doc) return nullptr;
   if (!holder_) {
@@ -97,7 +127,7 @@ SceneObject* ContentLibrary::TemplateObject(const std::string& name) {
   if (auto it = held_.find(key); it != held_.end() && it->second) return it->second.Get();
   std::string file;
   std::shared_ptr<const Json> doc = TemplateDocument(name, file);
-  return HeldTemplate(key, doc, file);
+  return BuildHeld(key, doc, file);
 }
 
 SceneObject* ContentLibrary::ResourceTemplateObject(std::string_view resourcePath) {
@@ -108,7 +138,7 @@ SceneObject* ContentLibrary::ResourceTemplateObject(std::string_view resourcePat
     Log::Error("no resource at '" + std::string(resourcePath) + "'");
     return nullptr;
   }
-  return HeldTemplate(key, Document(*p), p->string());
+  return BuildHeld(key, Document(*p), p->string());
 }
 
 std::unique_ptr<Component> ContentLibrary::CloneComponent(const Component& original) const {
@@ -153,7 +183,8 @@ Reflected* ContentLibrary::DataAsset(const std::string& name) {
       ReportContentError(file, it.key(), "unknown key");
       continue;
     }
-    JsonFieldReader reader;
+    AssetRefCodec refs(*this);
+    JsonFieldReader reader(&refs);
     const JsonReadResult r = reader.Read(*it, *asset, "fields");
     for (const JsonFieldIssue& e : r.errors) ReportContentError(file, e.path, e.message);
     for (const std::string& u : r.unknownKeys) ReportContentError(file, u, "unknown field");

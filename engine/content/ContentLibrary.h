@@ -56,6 +56,7 @@ class ContentLibrary final : public WorldSystem, public TemplateSource {
   // survives scene loads: an original for World::Instantiate and for fields that keep a template.
   // Its components never run hooks. Null when it cannot be built.
   SceneObject* TemplateObject(const std::string& name);
+  SceneObject* HeldTemplate(const std::string& name) override { return TemplateObject(name); }
   // The same for a template document at a resource path.
   SceneObject* ResourceTemplateObject(std::string_view resourcePath);
 
@@ -66,7 +67,8 @@ class ContentLibrary final : public WorldSystem, public TemplateSource {
   void InstallFallbackCloner();
 
   // The data asset content/assets/NAME.json, read once and kept for the run; null when missing or
-  // of an unknown type. Fields that do not fit are reported and keep their defaults.
+  // of an unknown type. Fields that do not fit are reported and keep their defaults. Reference
+  // fields name templates: "Name" or {"template": "Name"} (with "type" for a component).
   Reflected* DataAsset(const std::string& name);
   template <class T>
   T* DataAsset(const std::string& name) {
@@ -84,7 +86,7 @@ class ContentLibrary final : public WorldSystem, public TemplateSource {
 
  private:
   std::shared_ptr<const Json> Document(const std::filesystem::path& file);
-  SceneObject* HeldTemplate(const std::string& key, const std::shared_ptr<const Json>& doc, const std::string& file);
+  SceneObject* BuildHeld(const std::string& key, const std::shared_ptr<const Json>& doc, const std::string& file);
   std::optional<std::filesystem::path> ContentFile(const char* dir, const std::string& name, const char* what);
 
   World& world_;

@@ -88,11 +88,22 @@ struct PlainRecord : engine::Reflected {
   void VisitFields(engine::FieldVisitor& v) override { engine::VisitField(v, "a", a); }
 };
 
+// A data asset that keeps templates.
+struct SpawnTable : engine::Reflected {
+  engine::Ref<engine::SceneObject> bullet;
+  engine::Ref<Probe> probe;
+  void VisitFields(engine::FieldVisitor& v) override {
+    engine::VisitField(v, "bullet", bullet);
+    engine::VisitField(v, "probe", probe);
+  }
+};
+
 inline void RegisterTestTypes(engine::TypeRegistry& r) {
   r.Register<Probe>("Test.Probe");
   r.Register<Marker>("Marker");
   r.Register<Plain>("Plain");
   r.Register<PlainRecord>("PlainRecord");
+  r.Register<SpawnTable>("SpawnTable");
 }
 
 }  // namespace contenttest

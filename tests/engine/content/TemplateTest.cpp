@@ -241,3 +241,34 @@ TEST_F(TemplateTest, UnregisteredComponentsAreNotCloned) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TemplateTest, ReferencesCanNameHeldTemplates) {
+  content.Write("templates/Bullet.json", R"({"root": {"name": "Bullet", "components": [{"type": "Test.Probe"}]}})");
+  content.Write("templates/Gun.json", R"({"root": {"name": "Gun", "components": [
+      {"type": "Test.Probe", "fields": {"target": {"template": "Bullet"}, "peer": {"template": "Bullet", "type": "Test.Probe"}}}]}})");
+  content.Write("assets/Spawns.json", R"({"type": "SpawnTable", "fields": {"bullet": "Bullet", "probe": {"template": "Bullet"}}})");
+  content.Write("assets/BadSpawns.json", R"({"type": "SpawnTable", "fields": {"bullet": "Nothing", "probe": {"path": "x"}}})");
+
+  engine::SceneObject* gun = library.InstantiateTemplate("Gun");
+  ASSERT_NE(gun, nullptr);
+  engine::SceneObject* bullet = library.TemplateObject("Bullet");
+  ASSERT_NE(bullet, nullptr);
+  EXPECT_EQ(gun->GetComponent<Probe>()->target.Get(), bullet);
+  EXPECT_EQ(gun->GetComponent<Probe>()->peer.Get(), bullet->GetComponent<Probe>());
+
+  auto* spawns = library.DataAsset<contenttest::SpawnTable>("Spawns");
+  ASSERT_NE(spawns, nullptr);
+  EXPECT_EQ(spawns->bullet.Get(), bullet);
+  EXPECT_EQ(spawns->probe.Get(), bullet->GetComponent<Probe>());
+
+  engine::LogCapture log;
+  auto* bad = library.DataAsset<contenttest::SpawnTable>("BadSpawns");
+  ASSERT_NE(bad, nullptr);
+  EXPECT_FALSE(bad->bullet);
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "BadSpawns.json: fields.bullet: template 'Nothing' cannot be loaded"), 1);
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "BadSpawns.json: fields.probe: a data asset names templates"), 1);
+}
+
+}  // namespace
