@@ -233,5 +233,23 @@ TEST_F(UiFixture, ScriptedClickOnAPathRaisesTheButtonsClickExactlyOnce) {
   EXPECT_TRUE(captured.Contains("no UI element at 'Canvas/Menu/Missing'"));
 }
 
+TEST_F(UiFixture, ScriptedTouchesTapAButtonThroughTheFrame) {
+  auto script = std::make_unique<ScriptedInput>();
+  // Began and ended at one time: the end waits a frame so the press is seen.
+  script->Parse("0 touch 4 began 640 360\n0 touch 4 ended 640 360\n0.5 touch 5 began 10 10\n0.6 touch 5 ended 10 10\n");
+  input->SetBackend(std::move(script));
+  Canvas& canvas = MakeCanvas();
+  Graphic& g = MakeGraphic("Play", canvas.GetTransform());
+  int clicks = 0;
+  g.GetSceneObject().AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
+  world.Step();
+  EXPECT_TRUE(events->IsPointerOverUI(4));
+  world.Step();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(events->IsPointerOverUI(4));  // exit after the release
+  world.StepFrames(60);
+  EXPECT_EQ(clicks, 1);  // the second touch missed
+}
+
 }  // namespace
 }  // namespace engine::ui
