@@ -1,0 +1,87 @@
+#pragma once
+// Geometry queries on scene objects (render bounds, facing and relative position, ranges, random
+// points) and three timed transform effects (shake, blink, spin) that run as routines on the
+// service's own object.
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+namespace Daruvex::Utilities {
+
+class RendererBounds;
+
+class TransformTools : public engine::Component {
+ public:
+  // Facing thresholds, in degrees.
+  static constexpr float kAheadAngle = 60.0f;
+  static constexpr float kBehindAngle = 120.0f;
+
+  // ---- Bounds -----------------------------------------------------------------------------
+  // Union of the world boxes of the enabled renderers on the object and its active descendants
+  // whose box has size on all three axes; none when there is no such renderer.
+  std::optional<engine::Bounds> GetBounds(const engine::SceneObject& go);
+  // Union over the objects (missing ones skipped).
+  std::optional<engine::Bounds> GetBounds(std::span<engine::SceneObject* const> goes);
+
+  // ---- Facing and relative position -------------------------------------------------------
+  // Angle from the transform's forward to world forward about world up, 0..360.
+  float ForwardAngle360InXZ(const engine::Transform& self) const;
+  // The same, signed, -180..180.
+  float ForwardSignedAngleInXZ(const engine::Transform& self) const;
+  // Unsigned angle between the two forwards, 0..180; +infinity when either is missing.
+  float ForwardAngleToForward(const engine::Transform* self, const engine::Transform* target) const;
+  // By the angle between (self - target) and the target's forward: ahead <= 60, behind >= 120,
+  // beside in between.
+  bool IsAheadOfTarget(const engine::Transform& self, const engine::Transform& target) const;
+  bool IsBehindTarget(const engine::Transform& self, const engine::Transform& target) const;
+  bool IsBesideTarget(const engine::Transform& self, const engine::Transform& target) const;
+  // Ahead and the forwards at least 120 apart.
+  bool FaceToFace(const engine::Transform& self, const engine::Transform& target) const;
+  // Behind and the forwards at most 60 apart.
+  bool FaceToBack(const engine::Transform& self, const engine::Transform& target) const;
+  // Beside and the forwards between 60 and 120 apart.
+  bool FaceToSide(const engine::Transform& self, const engine::Transform& target) const;
+  bool InRange(const engine::Transform& trans, const engine::Vector3& center, float radius) const;
+  bool IsNearToLine(const engine::Vector3& point, const engine::Vector3& lineStart, const engine::Vector3& lineEnd,
+                    float maxDist) const;
+
+  // ---- Random points (engine::Random::Shared) ---------------------------------------------
+  // Uniform inside the ball (not only on its surface).
+  engine::Vector3 GetRandomPointOnSphere(const engine::Vector3& center, float radius) const;
+  // Uniform inside the disc.
+  engine::Vector2 GetRandomPointOnCircle(const engine::Vector2& center, float radius) const;
+
+  // ---- Timed effects: an empty handle when refused ----------------------------------------
+  // After `delay` s of real time shakes the local position along `shakeDir` with Perlin noise
+  // for `time` s of real time (0: until StopShake), then puts it back.
+  engine::RoutineHandle Shake(engine::Transform* trans, engine::Vector3 shakeDir, float delay, float time, float freq,
+                              float smooth);
+  void StopShake(engine::Transform* trans, engine::RoutineHandle handle, const engine::Vector3& retorePos);
+  // After `delay` s of scaled time pulses the local scale by `deltaScalePercent` until stopped.
+  engine::RoutineHandle Blink(engine::Transform* trans, engine::Vector3 deltaScalePercent, float speed,
+                              float delay = 0.0f);
+  // Turns the transform about `axis` in its own space, speed x 10 degrees per second, until stopped.
+  engine::RoutineHandle Spin(engine::Transform* trans, engine::Vector3 axis, float speed);
+
+ private:
+  engine::Routine ShakeRoutine(engine::Ref<engine::Transform> trans, engine::Vector3 shakeDir, float delay, float time,
+                               float freq, float smooth);
+  engine::Routine BlinkRoutine(engine::Ref<engine::Transform> trans, engine::Vector3 deltaScalePercent, float speed,
+                               float delay);
+  engine::Routine SpinRoutine(engine::Ref<engine::Transform> trans, engine::Vector3 axis, float speed);
+
+  std::vector<RendererBounds*> renderers_;  // reused by GetBounds
+};
+
+}  // namespace Daruvex::Utilities
