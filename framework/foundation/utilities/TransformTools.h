@@ -1,7 +1,7 @@
 #pragma once
 // Geometry queries on scene objects (render bounds, facing and relative position, ranges, random
 // points) and three timed transform effects (shake, blink, spin) that run as routines on the
-// service's own object.
+// service's own object (hidden, kept across scene loads).
 #include <optional>
 #include <span>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector.h"
+#include "framework/foundation/pattern/StandAloneSingleton.h"
 
 namespace engine {
 class SceneObject;
@@ -21,8 +22,11 @@ namespace Daruvex::Utilities {
 
 class RendererBounds;
 
-class TransformTools : public engine::Component {
+// Reached through Instance(), which creates its hidden object on first use.
+class TransformTools : public Pattern::StandAloneSingleton<TransformTools> {
  public:
+  TransformTools() = default;
+
   // Facing thresholds, in degrees.
   static constexpr float kAheadAngle = 60.0f;
   static constexpr float kBehindAngle = 120.0f;

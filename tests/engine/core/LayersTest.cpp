@@ -11,7 +11,9 @@ TEST(Layers, StandardNamesAndMasks) {
   } cases[] = {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}, {"Nope", -1}, {"", -1}};
   for (const auto& c : cases) {
     EXPECT_EQ(engine::Layers::IndexOf(c.name), c.index) << c.name;
-    if (c.index >= 0) EXPECT_EQ(engine::Layers::NameOf(c.index), c.name);
+    if (c.index >= 0) {
+      EXPECT_EQ(engine::Layers::NameOf(c.index), c.name);
+    }
   }
   EXPECT_EQ(engine::Layers::GetMask({"Default", "UI", "Nope"}), (1u << 0) | (1u << 5));
   EXPECT_EQ(engine::Layers::kDefaultRaycastLayers & (1u << 2), 0u);

@@ -35,8 +35,24 @@ class TransformToolsTest : public ::testing::Test {
   TransformToolsTest() { world.SetFrameDelta(0.05f); }
 
   engine::World world;
-  TransformTools& tools = world.CreateObject("TransformTools").AddComponent<TransformTools>();
+  TransformTools& tools = *TransformTools::Instance();
 };
+
+TEST_F(TransformToolsTest, ServiceLivesOnAHiddenPersistentObject) {
+  const SceneObject& host = tools.GetSceneObject();
+  EXPECT_EQ(host.Name(), "TransformTools");
+  EXPECT_EQ(host.GetHideFlags(), engine::HideFlags::HIDE_IN_HIERARCHY);
+  EXPECT_EQ(host.GetScene(), &world.PersistentScene());
+  EXPECT_EQ(TransformTools::Instance(), &tools);
+
+  // Its routines go on when the scene that started them is unloaded.
+  SceneObject& kept = world.CreateObject("kept");
+  world.KeepAcrossSceneLoads(kept);
+  const auto h = tools.Spin(&kept.GetTransform(), Vector3(0, 1, 0), 1.0f);
+  world.UnloadScene(world.ActiveScene());
+  world.StepFrames(3);
+  EXPECT_TRUE(world.Routines().IsRunning(h));
+}
 
 // ---- Facing and relative position -----------------------------------------------------------
 
