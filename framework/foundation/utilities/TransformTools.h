@@ -4,6 +4,7 @@
 // service's own object (hidden, kept across scene loads).
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,7 +15,12 @@
 #include "framework/foundation/pattern/StandAloneSingleton.h"
 
 namespace engine {
+class BoxCollider;
+class CapsuleCollider;
+class CharacterController;
+class MeshCollider;
 class SceneObject;
+class SphereCollider;
 class Transform;
 }  // namespace engine
 
@@ -37,6 +43,28 @@ class TransformTools : public Pattern::StandAloneSingleton<TransformTools> {
   std::optional<engine::Bounds> GetBounds(const engine::SceneObject& go);
   // Union over the objects (missing ones skipped).
   std::optional<engine::Bounds> GetBounds(std::span<engine::SceneObject* const> goes);
+
+  // ---- Ground moves and ground test (physics) ---------------------------------------------
+  // The controller's simple move at `velocity` (gravity applied by it); whether it is grounded.
+  bool MoveOnGround(engine::CharacterController& cc, const engine::Vector3& velocity);
+  // One step of ground-bound movement by the displacement `velocity` (only gravity is scaled by
+  // the frame delta): kept when it touched ground below or ends within 3 units above ground,
+  // not kept when it touched a side and `allowSideCollision` is false. A step that is not kept
+  // leaves the transform where it was; returns whether it was kept.
+  bool MoveOnGround(engine::Transform& transform, engine::CharacterController& cc, const engine::Vector3& velocity,
+                    bool allowSideCollision = false);
+  // A ray from 1 unit above `pos` straight down, 5 long, against the one layer named `layerName`.
+  bool IsGroundThere(const engine::Vector3& pos, std::string_view layerName) const;
+
+  // ---- Closest points on colliders --------------------------------------------------------
+  // On the collider's world axis-aligned bounds (the target itself when inside).
+  engine::Vector3 ClosestPoint(const engine::CapsuleCollider& collider, const engine::Vector3& target) const;
+  engine::Vector3 ClosestPoint(const engine::MeshCollider& collider, const engine::Vector3& target) const;
+  // On the box as it stands, turned with its transform (the target itself when inside).
+  engine::Vector3 ClosestPoint(const engine::BoxCollider& collider, const engine::Vector3& target) const;
+  // The point of the sphere's surface toward the target, around the transform's position with
+  // the radius scaled by the local x scale.
+  engine::Vector3 ClosestPoint(const engine::SphereCollider& collider, const engine::Vector3& target) const;
 
   // ---- Facing and relative position -------------------------------------------------------
   // Angle from the transform's forward to world forward about world up, 0..360.
