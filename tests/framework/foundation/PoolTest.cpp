@@ -87,7 +87,7 @@ TEST(Pool, FreeObjectsComeBackOldestFirstAndEveryHandOutIsReset) {
 // Expiry is measured on time since the scene was loaded.
 class PoolExpiry : public ::testing::Test {
  protected:
-  void SetUp() override { world.SetFrameDelta(0.5f); }
+  void SetUp() override { world.SetFrameDelta(0.25f); }
   void Fill(Pool<Item>& pool, int n) {
     std::vector<Item*> out;
     for (int i = 0; i < n; ++i) out.push_back(pool.Get());

@@ -233,12 +233,11 @@ TEST(ScreensFromContent, CanvasAndTwoScreensFromTemplatesWithImmediateAndQueuedM
   dir.Write("build.json", R"({"scenes": []})");
   dir.Write("templates/UICanvas.json", R"({"root": {"name": "UICanvas", "components": [
       {"type": "RectTransform"}, {"type": "Canvas", "fields": {"sortingOrder": 1}}]}})");
-  dir.Write("templates/MenuScreen.json", R"({"root": {"name": "Menu", "components": [
-      {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1},
-                                           "sizeDelta": {"x": 50, "y": 50}}}],
+  // Rectangles with their default placement (centred, 100 x 100).
+  dir.Write("templates/MenuScreen.json", R"({"root": {"name": "Menu", "transform": {"position": {"x": 3, "y": 4, "z": 5}},
+      "components": [{"type": "RectTransform"}],
       "children": [{"name": "Title", "components": [{"type": "RectTransform"}]}]}})");
-  dir.Write("templates/HintScreen.json", R"({"root": {"name": "Hint", "components": [
-      {"type": "RectTransform", "fields": {"sizeDelta": {"x": 300, "y": 120}}}]}})");
+  dir.Write("templates/HintScreen.json", R"({"root": {"name": "Hint", "components": [{"type": "RectTransform"}]}})");
 
   engine::TypeRegistry types;
   types.Register<engine::ui::RectTransform>("RectTransform");
@@ -261,8 +260,9 @@ TEST(ScreensFromContent, CanvasAndTwoScreensFromTemplatesWithImmediateAndQueuedM
   ASSERT_NE(hint.UIRoot(), nullptr);
   EXPECT_EQ(menu.UIRoot()->GetTransform().Parent(), &canvasObject->GetTransform());
   EXPECT_NE(menu.UIRoot()->GetTransform().Find("Title"), nullptr);
-  EXPECT_EQ(menu.UIRoot()->GetComponent<engine::ui::RectTransform>()->SizeDelta(), Vector2(0.0f, 0.0f));
-  EXPECT_EQ(hint.UIRoot()->GetComponent<engine::ui::RectTransform>()->SizeDelta(), Vector2(300.0f, 120.0f));
+  EXPECT_EQ(hint.UIRoot()->GetComponent<engine::ui::RectTransform>()->SizeDelta(), Vector2(100.0f, 100.0f));
+  // The document's placement is the placement under the canvas; z is flattened.
+  EXPECT_EQ(menu.UIRoot()->GetTransform().LocalPosition(), Vector3(3.0f, 4.0f, 0.0f));
   EXPECT_EQ(menu.canvasAtInit, canvas);
   EXPECT_EQ(hint.canvasAtInit, canvas);
   EXPECT_FALSE(menu.UIRoot()->ActiveSelf());

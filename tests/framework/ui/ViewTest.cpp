@@ -108,7 +108,7 @@ class CloseTime : public ::testing::Test {
 };
 
 TEST_F(CloseTime, ElapsedTimeSinceClose) {
-  world.SetFrameDelta(0.5f);
+  world.SetFrameDelta(0.25f);
   Screen s(60, j);
   s.Open(false);
   EXPECT_FLOAT_EQ(s.Elapsed(), 0.0f);
@@ -121,7 +121,7 @@ TEST_F(CloseTime, ElapsedTimeSinceClose) {
 }
 
 TEST_F(CloseTime, ClosedAsTheSceneLoadedReadsZero) {
-  world.SetFrameDelta(0.5f);
+  world.SetFrameDelta(0.25f);
   Screen s(61, j);
   s.Close();  // time since scene load reads exactly 0
   world.StepFrames(4);
@@ -129,14 +129,15 @@ TEST_F(CloseTime, ClosedAsTheSceneLoadedReadsZero) {
 }
 
 TEST_F(CloseTime, ElapsedTimeStaysTrueAcrossASceneLoad) {
-  world.SetFrameDelta(0.5f);
+  world.SetFrameDelta(0.25f);
   Screen s(62, j);
   RunUntil(2.0f);
   s.Close();
-  world.Step();  // 2.5 s
+  world.Step();  // 2.25 s
   world.GetClock().MarkSceneLoaded();  // a scene load restarts the scene clock
-  world.StepFrames(2);                 // 3.5 s since start-up, 1 s since the load
-  EXPECT_FLOAT_EQ(s.Elapsed(), 1.5f);
+  world.StepFrames(2);                 // 2.75 s since start-up, 0.5 s since the load
+  ASSERT_FLOAT_EQ(engine::Time::TimeSinceSceneLoad(), 0.5f);
+  EXPECT_FLOAT_EQ(s.Elapsed(), 0.75f);
 }
 
 }  // namespace
