@@ -178,6 +178,16 @@ TEST_F(Facade, OnUpdateDrainsTheQueueBeforeModelsAndScreens) {
   EXPECT_EQ(j.lines, (std::vector<std::string>{"release:3", "model:150", "view:150"}));
 }
 
+TEST_F(Facade, OpenScreenWithAHiddenRootKeepsStepping) {
+  engine::SceneObject& tmpl = MakeTemplate("T", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+  Screen s(170, j);
+  facade->RegisterViewUI(&tmpl, nullptr, s);
+  s.Open(false);
+  s.UIRoot()->SetActive(false);
+  facade->OnUpdate();
+  EXPECT_EQ(j.Count("view:170"), 1);
+}
+
 TEST_F(Facade, StartUpOpensTheScreenWithoutRestacking) {
   engine::SceneObject& tmpl = MakeTemplate("T", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
   Screen a(160, j), b(161, j);
