@@ -140,3 +140,28 @@ TEST_F(PoolExpiry, NoExpiryNeverShrinks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneObjectFreeList, MakesEmptyObjectsAndForgetsTheDead) {
+  engine::World world;
+  Daruvex::Collection::Pool<engine::SceneObject> pool(2);
+  engine::SceneObject* a = pool.Get();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Components().size(), 1u);  // only its transform
+  engine::SceneObject* b = pool.Get();
+  engine::SceneObject* c = pool.Get();
+  pool.Collect(a);
+  pool.Collect(b);
+  pool.Collect(c);  // full: forgotten, not destroyed
+  EXPECT_TRUE(engine::Ref<engine::SceneObject>(c));
+  EXPECT_EQ(pool.Count(), 2);
+
+  world.Destroy(*a);  // died while waiting: never handed out again
+  EXPECT_EQ(pool.Get(), b);
+  engine::SceneObject* fresh = pool.Get();
+  EXPECT_NE(fresh, a);
+  EXPECT_NE(fresh, c);
+}
+
+}  // namespace
