@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -139,13 +140,17 @@ TEST_F(Bus, PooledMessagesAreReusedAcrossSends) {
   int received = 0;
   bus.RegisterHandler(9, std::make_unique<FnHandler>([&](Message& m) { received += static_cast<PooledMsg&>(m).payload; }));
   const int before = PooledMsg::constructed;
+  std::vector<PooledMsg*> handedOut;
   for (int i = 0; i < 60; ++i) {
     PooledMsg* m = PooledMsg::Pool().Get();
+    handedOut.push_back(m);
     m->payload = 1;
     bus.SendMsg(m);
   }
   EXPECT_EQ(received, 60);
-  EXPECT_EQ(PooledMsg::constructed - before, 1);
+  // Each is back in the pool before the next Get: one object serves every send.
+  EXPECT_LE(PooledMsg::constructed - before, 1);
+  EXPECT_EQ(std::count(handedOut.begin(), handedOut.end(), handedOut.front()), 60);
 }
 
 }  // namespace

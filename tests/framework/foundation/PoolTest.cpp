@@ -87,7 +87,7 @@ TEST(Pool, FreeObjectsComeBackOldestFirstAndEveryHandOutIsReset) {
 // Expiry is measured on time since the scene was loaded.
 class PoolExpiry : public ::testing::Test {
  protected:
-  void SetUp() override { world.SetFrameDelta(0.5f); }
+  void SetUp() override { world.SetFrameDelta(0.25f); }
   void Fill(Pool<Item>& pool, int n) {
     std::vector<Item*> out;
     for (int i = 0; i < n; ++i) out.push_back(pool.Get());
@@ -137,6 +137,31 @@ TEST_F(PoolExpiry, NoExpiryNeverShrinks) {
   RunUntil(100.0f);
   pool.OnUpdate();
   EXPECT_EQ(pool.Count(), 8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneObjectFreeList, MakesEmptyObjectsAndForgetsTheDead) {
+  engine::World world;
+  Daruvex::Collection::Pool<engine::SceneObject> pool(2);
+  engine::SceneObject* a = pool.Get();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Components().size(), 1u);  // only its transform
+  engine::SceneObject* b = pool.Get();
+  engine::SceneObject* c = pool.Get();
+  pool.Collect(a);
+  pool.Collect(b);
+  pool.Collect(c);  // full: forgotten, not destroyed
+  EXPECT_TRUE(engine::Ref<engine::SceneObject>(c));
+  EXPECT_EQ(pool.Count(), 2);
+
+  world.Destroy(*a);  // died while waiting: never handed out again
+  EXPECT_EQ(pool.Get(), b);
+  engine::SceneObject* fresh = pool.Get();
+  EXPECT_NE(fresh, a);
+  EXPECT_NE(fresh, c);
 }
 
 }  // namespace

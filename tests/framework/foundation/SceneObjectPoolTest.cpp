@@ -126,7 +126,7 @@ TEST_F(ScenePool, MissingTemplateGivesNullAndAnError) {
 }
 
 TEST_F(ScenePool, ExpiryDestroysWhatItRemoves) {
-  world.SetFrameDelta(0.5f);
+  world.SetFrameDelta(0.25f);
   SceneObjectPool pool(0, prototype, 2.0f);
   std::vector<SceneObject*> out;
   for (int i = 0; i < 4; ++i) out.push_back(pool.Get());
