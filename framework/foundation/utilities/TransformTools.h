@@ -2,6 +2,7 @@
 // Geometry queries on scene objects (render bounds, facing and relative position, ranges, random
 // points) and three timed transform effects (shake, blink, spin) that run as routines on the
 // service's own object (hidden, kept across scene loads).
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -65,6 +66,14 @@ class TransformTools : public Pattern::StandAloneSingleton<TransformTools> {
   // The point of the sphere's surface toward the target, around the transform's position with
   // the radius scaled by the local x scale.
   engine::Vector3 ClosestPoint(const engine::SphereCollider& collider, const engine::Vector3& target) const;
+
+  // ---- Pointer (main camera and mouse): none without a main camera ------------------------
+  // The object whose collider a ray from the main camera through the mouse hits first.
+  engine::SceneObject* GetPointerObject(uint32_t layerMask) const;
+  // The world point under the mouse at the screen depth of `tar` (nothing is moved).
+  std::optional<engine::Vector3> MoveToPointerPos(const engine::Transform& tar) const;
+  // The main camera's screen point of `worldPos` with y counted from the top (GUI pixels; z kept).
+  std::optional<engine::Vector3> GetGUIPoint(const engine::Vector3& worldPos) const;
 
   // ---- Facing and relative position -------------------------------------------------------
   // Angle from the transform's forward to world forward about world up, 0..360.
