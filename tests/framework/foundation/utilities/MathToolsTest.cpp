@@ -342,6 +342,15 @@ TEST(MathToolsCatmullRom, ProgressByArcLength) {
     // The curve runs unevenly along the chord, so the local progress is only near linear.
     EXPECT_NEAR(p->progressStartEnd, c.local, 0.05f) << c.progress;
   }
+  // The form that measures into the caller's list gives the same answer and leaves the lengths.
+  std::vector<float> scratch = {42.0f};
+  const auto reused = MathTools::GetCatmullRomSplineProgress(straight, false, 0.5f, scratch);
+  ASSERT_TRUE(reused.has_value());
+  EXPECT_EQ(reused->pathIdx, 1);
+  EXPECT_FLOAT_EQ(reused->progressStartEnd, MathTools::GetCatmullRomSplineProgress(straight, false, 0.5f)->progressStartEnd);
+  ASSERT_EQ(scratch.size(), 4u);
+  EXPECT_NEAR(scratch[1], 2.0f, 1e-4f);
+
   const std::vector<Vector3> noLength(2, Vector3(1, 1, 1));
   EXPECT_FALSE(MathTools::GetCatmullRomSplineProgress(noLength, false, 0.5f));
 }
