@@ -150,6 +150,31 @@ TEST_F(PointerEventTest, RaycastOrderIsTopmostFirstOverSiblingsChildrenAndCanvas
   EXPECT_EQ(hits[1].object->Name(), "C");
 }
 
+TEST_F(PointerEventTest, WorldCanvasesOfOneSortOrderAreOrderedByDistance) {
+  SceneObject& camObject = world.CreateObject("Camera");
+  camObject.SetTag("MainCamera");
+  camObject.AddComponent<Camera>();
+  // Two 1000-unit world canvases facing the camera at z = 20 and z = 10; the far one made first.
+  auto worldCanvas = [&](const char* name, float z) -> Canvas& {
+    Canvas& c = MakeCanvas(name);
+    c.renderMode = RenderMode::WORLD_SPACE;
+    c.GetRectTransform().SetSizeDelta(Vector2(1000.0f));
+    c.GetTransform().SetPosition(Vector3(0.0f, 0.0f, z));
+    c.GetTransform().SetLocalScale(Vector3(0.01f));
+    MakeGraphic(std::string(name) + "Panel", c.GetTransform(), Vector2(0.0f), Vector2(1000.0f));
+    return c;
+  };
+  worldCanvas("Far", 20.0f);
+  worldCanvas("Near", 10.0f);
+  canvas.GetSceneObject().SetActive(false);
+  std::vector<RaycastResult> hits;
+  events->RaycastAll(At(0, 0), hits);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].object->Name(), "NearPanel");
+  EXPECT_NEAR(hits[0].distance, 10.0f, 1e-3f);
+  EXPECT_EQ(hits[1].object->Name(), "FarPanel");
+}
+
 TEST_F(PointerEventTest, MasksClipHitsOfTheirDescendantsAndRotatedRectsHitByShape) {
   Graphic& window = MakeGraphic("Window", canvas.GetTransform(), Vector2(0.0f), Vector2(100.0f));
   window.GetSceneObject().AddComponent<Mask>();
@@ -249,6 +274,19 @@ TEST_F(UiFixture, ScriptedTouchesTapAButtonThroughTheFrame) {
   EXPECT_FALSE(events->IsPointerOverUI(4));  // exit after the release
   world.StepFrames(60);
   EXPECT_EQ(clicks, 1);  // the second touch missed
+}
+
+TEST_F(UiFixture, OnATouchPlatformTheMouseIsNoPointer) {
+  input->State().SetMobilePlatform(true);
+  auto script = std::make_unique<ScriptedInput>();
+  script->Parse("0 tap 640 360\n");
+  input->SetBackend(std::move(script));
+  Canvas& canvas = MakeCanvas();
+  int clicks = 0;
+  MakeGraphic("Play", canvas.GetTransform()).GetSceneObject().AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
+  world.StepFrames(3);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(events->GetPointer(kMousePointerId), nullptr);
 }
 
 }  // namespace
