@@ -239,8 +239,12 @@ void PointerEventSystem::Drag(PointerEvent& e, bool held) {
 }
 
 void PointerEventSystem::HandleEnterExit(PointerEvent& e, SceneObject* newEnter) {
-  // Drop hovered entries whose objects are gone.
+  // Drop hovered entries whose objects are gone. When the hovered object itself is gone, its
+  // innermost live ancestor that was entered counts as hovered, so the others stay entered.
   std::erase_if(e.hovered, [](const Ref<SceneObject>& r) { return !r; });
+  if (!e.pointerEnter && !e.pointerEnter.IsEmpty()) {
+    e.pointerEnter = e.hovered.empty() ? Ref<SceneObject>() : e.hovered.back();
+  }
   SceneObject* oldEnter = e.pointerEnter.Get();
   if (newEnter == nullptr || oldEnter == nullptr) {
     if (oldEnter == nullptr && newEnter == nullptr) {

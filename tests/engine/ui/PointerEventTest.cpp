@@ -125,6 +125,18 @@ TEST_F(PointerEventTest, HoverEntersAndExitsUpTheHierarchyBelowTheCommonAncestor
   EXPECT_EQ(log, (Log{"Left:ENTER", "Panel:ENTER", "Left:EXIT", "Right:ENTER", "Right:EXIT", "Panel:EXIT"}));
 }
 
+TEST_F(PointerEventTest, AHoveredObjectDestroyedKeepsItsAncestorsEntered) {
+  Recorder& panel = Receiver("Panel", canvas.GetTransform(), Vector2(0.0f), Vector2(400.0f),
+                             KindBit(PointerEventKind::ENTER) | KindBit(PointerEventKind::EXIT));
+  Recorder& item = Receiver("Item", panel.GetTransform(), Vector2(0.0f), Vector2(100.0f),
+                            KindBit(PointerEventKind::ENTER) | KindBit(PointerEventKind::EXIT));
+  Mouse(At(0, 0), false, false, false);
+  world.Destroy(item.GetSceneObject());
+  Mouse(At(0, 0), false, false, false);
+  Mouse(At(500, 0), false, false, false);
+  EXPECT_EQ(log, (Log{"Item:ENTER", "Panel:ENTER", "Panel:EXIT"}));
+}
+
 TEST_F(PointerEventTest, RaycastOrderIsTopmostFirstOverSiblingsChildrenAndCanvases) {
   Canvas& top = MakeCanvas("Top", 5);
   Graphic& c = MakeGraphic("C", canvas.GetTransform());
