@@ -1,6 +1,6 @@
 #pragma once
 // Where the reader finds sub-tree documents ("BTAssets/<name>") and template objects ("1:" names).
-// The application installs a provider at start-up; tests install a table of their own.
+// By default they come from the current world's content library; tests install a table of their own.
 #include <memory>
 #include <string_view>
 
@@ -19,7 +19,7 @@ class BTResources {
   // A template object; empty when there is none.
   virtual engine::Ref<engine::SceneObject> LoadTemplate(std::string_view resourcePath) = 0;
 
-  // The installed provider, or null. Not owned.
+  // The installed provider, else the content library's. Never null; not owned.
   static BTResources* Provider();
   static void SetProvider(BTResources* provider);
 };

@@ -1,16 +1,25 @@
 #include "framework/ai/BehaviorTreeAgent.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
+#include "framework/ai/BTResources.h"
 #include "engine/core/Transform.h"
 
 namespace Daruvex::AI::BT {
 
 BehaviorTreeAgent::BehaviorTreeAgent(const BehaviorTreeAgent& other)
     : CopyableComponent(other),
+      btAssetResource(other.btAssetResource),
       _btAsset(other.loaded_ ? other._btAsset->MonitorAsset() : other._btAsset) {}
 
 void BehaviorTreeAgent::OnCreate() {
-  if (_btAsset == nullptr || loaded_) return;
+  if (loaded_) return;
+  if (_btAsset == nullptr && !btAssetResource.empty()) {
+    _btAsset = BTResources::Provider()->LoadBTAsset(btAssetResource);
+    if (_btAsset == nullptr) engine::Log::Error(fmt::format("fail to find the asset file '{0}'", btAssetResource), this);
+  }
+  if (_btAsset == nullptr) return;
   std::shared_ptr<BehaviorTreeAsset> copy = _btAsset->Copy();
   copy->SetMonitorAsset(_btAsset);
   if (!copy->Deserialize(&GetTransform())) {

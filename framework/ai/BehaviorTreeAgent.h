@@ -1,6 +1,7 @@
 #pragma once
 // The component that loads one tree per character and ticks it every frame while enabled.
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "framework/ai/BehaviorTreeAsset.h"
@@ -13,6 +14,11 @@ class BehaviorTreeAgent : public engine::CopyableComponent<BehaviorTreeAgent> {
   explicit BehaviorTreeAgent(std::shared_ptr<const BehaviorTreeAsset> btAsset) : _btAsset(std::move(btAsset)) {}
   // A copy starts from the same source document and reads its own tree.
   BehaviorTreeAgent(const BehaviorTreeAgent& other);
+
+  // In content documents the asset is named by resource path ("BTAssets/guard"), under the key
+  // "_btAsset"; it is loaded at creation when no asset was given directly.
+  std::string btAssetResource;
+  void VisitFields(engine::FieldVisitor& v) override { engine::VisitField(v, "_btAsset", btAssetResource); }
 
   // The source asset before creation; the private running copy once its tree is loaded.
   const std::shared_ptr<const BehaviorTreeAsset>& BTAsset() const { return _btAsset; }

@@ -1,5 +1,6 @@
 #include "framework/ai/FrameworkBtTypes.h"
 
+#include "framework/ai/BehaviorTreeAgent.h"
 #include "framework/ai/BehaviorTreeReference.h"
 #include "framework/ai/Decorators.h"
 #include "framework/ai/EntryTask.h"
@@ -38,6 +39,7 @@ void RegisterFrameworkBtTypes(engine::TypeRegistry& registry) {
   Add<UntilFailure>(registry, "Daruvex.AI.BT.UntilFailure");
   Add<UntilSuccess>(registry, "Daruvex.AI.BT.UntilSuccess");
   Add<BehaviorTreeReference>(registry, "Daruvex.AI.BT.BehaviorTreeReference");
+  Add<BehaviorTreeAgent>(registry, "Daruvex.AI.BT.BehaviorTreeAgent");
 }
 
 }  // namespace Daruvex::AI::BT
