@@ -20,22 +20,6 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
   return Vector3(div(a.x, b.x), div(a.y, b.y), div(a.z, b.z));
 }
 
-// Rotation whose +z is `forward` and whose +y is as close to `up` as it can be.
-Quaternion LookRotationOf(const Vector3& forward, const Vector3& up) {
-  const float flen = glm::length(forward);
-  if (flen < 1e-6f) return QuaternionIdentity();
-  const Vector3 f = forward / flen;
-  Vector3 r = glm::cross(up, f);
-  if (glm::length(r) < 1e-6f) {
-    // Up parallel to forward: pick any right angle to it.
-    r = glm::cross(std::fabs(f.y) < 0.99f ? Vector3(0, 1, 0) : Vector3(1, 0, 0), f);
-  }
-  r = glm::normalize(r);
-  const Vector3 u = glm::cross(f, r);
-  glm::mat3 m(r, u, f);  // columns: right, up, forward
-  return SafeNormalize(glm::quat_cast(m));
-}
-
 }  // namespace
 
 Transform::~Transform() {
@@ -97,7 +81,7 @@ Vector3 Transform::Up() const { return Rotation() * Vector3(0, 1, 0); }
 
 void Transform::SetForward(const Vector3& forward) {
   if (glm::length(forward) < 1e-6f) return;
-  SetRotation(LookRotationOf(forward, Vector3(0, 1, 0)));
+  SetRotation(LookRotation(forward, Vector3(0, 1, 0)));
 }
 
 void Transform::SetUp(const Vector3& up) {
@@ -169,7 +153,7 @@ void Transform::RotateAround(const Vector3& point, const Vector3& axis, float de
 void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
   const Vector3 dir = worldPosition - Position();
   if (glm::length(dir) < 1e-6f) return;
-  SetRotation(LookRotationOf(dir, worldUp));
+  SetRotation(LookRotation(dir, worldUp));
 }
 
 void Transform::LookAt(const Transform& target, const Vector3& worldUp) { LookAt(target.Position(), worldUp); }

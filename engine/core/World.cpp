@@ -523,6 +523,8 @@ void World::FlushDestroyed() {
         if (other != o && o->GetTransform().IsChildOf(other->GetTransform())) ancestorPending = true;
       }
       if (ancestorPending) continue;
+      // Pending entries inside this tree go with it.
+      std::erase_if(pendingObjects_, [&](SceneObject* p) { return p->GetTransform().IsChildOf(o->GetTransform()); });
       std::erase_if(pendingComponents_, [&](Component* c) { return c->GetTransform().IsChildOf(o->GetTransform()); });
       FinalizeDestroy(*o);
       DetachFromOwner(*o).reset();

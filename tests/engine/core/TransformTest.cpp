@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+
+namespace {
+
+using engine::Quaternion;
+using engine::Vector3;
+
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST(Transform, ChildWorldPoseFollowsParentTranslationRotationAndScale) {
+  engine::World world;
+  auto& parent = world.CreateObject("parent").GetTransform();
+  parent.SetPosition({10, 0, 0});
+  parent.SetRotation(engine::Euler(0, 90, 0));  // +z turns to +x
+  parent.SetLocalScale({2, 2, 2});
+  auto& child = world.CreateObject("child", parent).GetTransform();
+  child.SetLocalPosition({0, 0, 1});
+
+  ExpectNear(child.Position(), {12, 0, 0});
+  ExpectNear(child.Forward(), {1, 0, 0});
+  ExpectNear(parent.InverseTransformPoint({12, 0, 0}), {0, 0, 1});
+  ExpectNear(child.LossyScale(), {2, 2, 2});
+}
+
+struct ReparentCase {
+  bool worldPositionStays;
+  Vector3 expectedLocal;
+  Vector3 expectedWorld;
+};
+
+TEST(Transform, SetParentKeepsWorldPoseOnlyWhenAsked) {
+  const ReparentCase cases[] = {
+      {true, {-2.5f, 0, 0}, {5, 0, 0}},  // world pose kept, local recomputed under scale 2
+      {false, {5, 0, 0}, {20, 0, 0}},   // local pose kept, so the world pose moves
+  };
+  for (const auto& c : cases) {
+    engine::World world;
+    auto& parent = world.CreateObject("parent").GetTransform();
+    parent.SetPosition({10, 0, 0});
+    parent.SetLocalScale({2, 2, 2});
+    auto& t = world.CreateObject("t").GetTransform();
+    t.SetPosition({5, 0, 0});
+    t.SetRotation(engine::Euler(0, 45, 0));
+    t.SetParent(&parent, c.worldPositionStays);
+    ExpectNear(t.LocalPosition(), c.expectedLocal);
+    ExpectNear(t.Position(), c.expectedWorld);
+    if (c.worldPositionStays) {
+      ExpectNear(t.LossyScale(), {1, 1, 1});
+      ExpectNear(t.EulerAngles(), {0, 45, 0});
+    }
+    EXPECT_EQ(t.Parent(), &parent);
+    EXPECT_EQ(parent.ChildCount(), 1);
+  }
+}
+
+TEST(Transform, RefusesToParentUnderItsOwnDescendant) {
+  engine::LogCapture log;
+  engine::World world;
+  auto& a = world.CreateObject("a").GetTransform();
+  auto& b = world.CreateObject("b", a).GetTransform();
+  a.SetParent(&b);
+  EXPECT_EQ(a.Parent(), nullptr);
+  EXPECT_EQ(b.Parent(), &a);
+  EXPECT_EQ(log.Count(engine::LogKind::ERROR), 1);
+}
+
+TEST(Transform, FindsDescendantsByPathAndKeepsSiblingOrder) {
+  engine::World world;
+  auto& root = world.CreateObject("root").GetTransform();
+  auto& stage = world.CreateObject("Stage", root).GetTransform();
+  auto& name = world.CreateObject("Name", stage).GetTransform();
+  auto& text = world.CreateObject("Text", name).GetTransform();
+  auto& other = world.CreateObject("Other", root).GetTransform();
+
+  EXPECT_EQ(root.Find("Stage/Name/Text"), &text);
+  EXPECT_EQ(root.Find("Stage/Missing/Text"), nullptr);
+  EXPECT_EQ(world.Find("root/Stage/Name"), &name.GetSceneObject());
+  EXPECT_EQ(world.Find("Text"), &text.GetSceneObject());
+
+  EXPECT_EQ(other.GetSiblingIndex(), 1);
+  other.SetAsFirstSibling();
+  EXPECT_EQ(root.GetChild(0), &other);
+  EXPECT_EQ(stage.GetSiblingIndex(), 1);
+  stage.SetSiblingIndex(0);
+  EXPECT_EQ(root.GetChild(0), &stage);
+}
+
+TEST(Transform, LookAtTurnsForwardToTheTarget) {
+  engine::World world;
+  auto& t = world.CreateObject("t").GetTransform();
+  t.SetPosition({1, 0, 1});
+  t.LookAt(Vector3(1, 0, 5));
+  ExpectNear(t.Forward(), {0, 0, 1});
+  t.LookAt(Vector3(4, 0, 1));
+  ExpectNear(t.Forward(), {1, 0, 0});
+  ExpectNear(t.Up(), {0, 1, 0});
+  t.RotateAround({0, 0, 0}, {0, 1, 0}, 90);
+  ExpectNear(t.Position(), {1, 0, -1});
+}
+
+TEST(Transform, InactiveParentMakesChildInactiveInHierarchy) {
+  engine::World world;
+  auto& parent = world.CreateObject("p");
+  auto& child = world.CreateObject("c", parent.GetTransform());
+  parent.SetActive(false);
+  EXPECT_TRUE(child.ActiveSelf());
+  EXPECT_FALSE(child.ActiveInHierarchy());
+  EXPECT_EQ(world.Find("c"), nullptr);  // finding skips inactive objects
+  parent.SetActive(true);
+  EXPECT_TRUE(child.ActiveInHierarchy());
+}
+
+}  // namespace
