@@ -5,10 +5,8 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
-#include "engine/content/JsonFields.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "framework/ai/BTJsonRefs.h"
 #include "framework/ai/BTResources.h"
 #include "framework/ai/BehaviorTreeReference.h"
 #include "framework/ai/SharedSceneObject.h"
@@ -177,15 +175,14 @@ Task* BehaviorTreeReader::ReadNode(const pugi::xml_node& e) {
 }
 
 bool BehaviorTreeReader::ReadJson(const char* text, engine::Reflected& target, const char* what) {
-  BTJsonRefs refs;
-  engine::JsonReadResult result;
+  std::optional<std::string> problem;
   try {
-    result = engine::ReadJsonText(text, target, &refs);
+    problem = json_.Read(text, target);
   } catch (const std::exception& ex) {
-    result.errors.push_back({"", ex.what()});
+    problem = ex.what();
   }
-  if (result.Ok()) return true;
-  engine::Log::Warning(fmt::format("unreadable {0}: {1}", what, result.Message()));
+  if (!problem) return true;
+  engine::Log::Warning(fmt::format("unreadable {0}: {1}", what, *problem));
   failed_ = true;
   return false;
 }

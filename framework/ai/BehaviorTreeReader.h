@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ai/BTJsonReader.h"
 #include "framework/ai/BehaviorTreeAsset.h"
 
 namespace pugi {
@@ -33,6 +34,7 @@ class BehaviorTreeReader {
   BehaviorTreeAsset& asset_;
   BehaviorTree& tree_;
   std::vector<std::string>& loading_;
+  BTJsonReader json_;  // its buffers serve every record of the document
   bool failed_ = false;
 };
 
