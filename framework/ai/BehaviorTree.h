@@ -1,9 +1,7 @@
 #pragma once
 // One live tree: its nodes, entry, blackboard and the turn rule.
-#include <cstdio>
 #include <memory>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Ref.h"
