@@ -356,6 +356,32 @@ TEST_F(Documents, SubTreeTicksThroughTheReferenceAndIsResetWithTheParent) {
   EXPECT_EQ(ref->externalBTAsset->BT()->Entry()->Status(), TaskStatus::NONE);
 }
 
+TEST_F(Documents, ReferenceWithoutANameFailsEveryTick) {
+  auto asset = ReadForPlay(TreeXml(TaskXml("Daruvex.AI.BT.BehaviorTreeReference", 0, RefParams(""))));
+  BehaviorTree* tree = asset->BT();
+  ASSERT_NE(tree, nullptr);
+  tree->btParams.restartOnTurnCompleted = true;
+  tree->OnAwake();
+  for (int i = 0; i < 3; ++i) {
+    tree->OnUpdate();
+    EXPECT_EQ(tree->Entry()->Status(), TaskStatus::FAILURE);
+  }
+}
+
+TEST_F(Documents, ForceEndingAReferenceLeavesTheSubTreeRunning) {
+  resources.documents["BTAssets/sub"] = TreeXml(TaskXml("Probe", 0, "{\"result\":3}"));
+  auto asset = ReadForPlay(TreeXml(TaskXml("Daruvex.AI.BT.BehaviorTreeReference", 0, RefParams("sub"))));
+  auto* ref = static_cast<BehaviorTreeReference*>(asset->BT()->Entry()->Children().at(0));
+  asset->BT()->OnAwake();
+  asset->BT()->OnUpdate();
+  ASSERT_EQ(ref->Status(), TaskStatus::RUNNING);
+  ref->ForceEnd();
+  EXPECT_EQ(ref->Status(), TaskStatus::FAILURE);
+  Task* subLeaf = ref->externalBTAsset->BT()->Tasks()[1].get();
+  EXPECT_EQ(subLeaf->Status(), TaskStatus::RUNNING);
+  EXPECT_EQ(static_cast<Probe*>(subLeaf)->taskParams->ends, 0);
+}
+
 struct UnreadableSubTree {
   const char* name;
   std::map<std::string, std::string> documents;
