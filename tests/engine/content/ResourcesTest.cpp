@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/content/ConfinedPath.h"
+#include "engine/platform/ConfinedPath.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "tests/engine/content/ContentTestKit.h"
