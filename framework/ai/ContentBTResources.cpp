@@ -14,18 +14,8 @@ std::shared_ptr<const BehaviorTreeAsset> ContentBTResources::LoadBTAsset(std::st
 }
 
 engine::Ref<engine::SceneObject> ContentBTResources::LoadTemplate(std::string_view resourcePath) {
-  auto it = templates_.find(resourcePath);
-  if (it != templates_.end() && it->second) return it->second;
   engine::ContentLibrary* content = engine::ContentLibrary::Current();
-  if (content == nullptr) return {};
-  engine::SceneObject* made = content->InstantiateResource(resourcePath);
-  if (made == nullptr) return {};
-  // A template is something to copy, not a live character.
-  made->SetActive(false);
-  made->GetWorld().KeepAcrossSceneLoads(*made);
-  engine::Ref<engine::SceneObject> ref(made);
-  templates_[std::string(resourcePath)] = ref;
-  return ref;
+  return content != nullptr ? engine::Ref<engine::SceneObject>(content->ResourceTemplateObject(resourcePath)) : nullptr;
 }
 
 }  // namespace Daruvex::AI::BT

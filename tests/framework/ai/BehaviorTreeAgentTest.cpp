@@ -135,6 +135,11 @@ TEST_F(AgentTest, AgentInASceneFileLoadsItsResourceDocumentAndTicksEveryFrame) {
   ASSERT_NE(walk, nullptr);
   EXPECT_EQ(walk->_target.Value().Get(), world.Find("Post")) << "'0:' names are resolved once the scene exists";
   EXPECT_EQ(walk->GetSceneObject(), guard) << "the sub-tree works for the referring tree's character";
+  ASSERT_EQ(walk->waypoints.size(), 1u);
+  engine::SceneObject* crate = walk->waypoints[0].Value().Get();
+  ASSERT_NE(crate, nullptr) << "'1:' names give the held template of a resource";
+  EXPECT_EQ(crate->Name(), "Crate");
+  EXPECT_FALSE(crate->ActiveInHierarchy());
 
   world.StepFrames(10);
   EXPECT_EQ(walk->runs, 10);
