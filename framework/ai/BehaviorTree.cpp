@@ -86,8 +86,16 @@ std::unique_ptr<Task> BehaviorTree::RemoveTask(Task* task) {
   if (it == _tasks.end()) return nullptr;
   std::unique_ptr<Task> removed = std::move(*it);
   _tasks.erase(it);
-  std::erase(references_, static_cast<BehaviorTreeReference*>(dynamic_cast<BehaviorTreeReference*>(task)));
+  std::erase(references_, dynamic_cast<BehaviorTreeReference*>(task));
+  // The caller owns the node now: nothing left in the tree may point at it.
   if (_entry == task) _entry = nullptr;
+  if (auto* parent = dynamic_cast<ParentTask*>(task->Parent())) parent->RemoveChild(task);
+  for (const auto& t : _tasks) {
+    if (t->Parent() == task) t->SetParent(nullptr);
+  }
+  if (auto* parent = dynamic_cast<ParentTask*>(task)) {
+    while (!parent->Children().empty()) parent->RemoveChild(parent->Children().back());
+  }
   return removed;
 }
 

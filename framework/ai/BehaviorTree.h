@@ -42,7 +42,8 @@ class BehaviorTree {
     auto task = std::make_unique<T>();
     return static_cast<T*>(Adopt(std::move(task)));
   }
-  // Hands the node back to the caller; nothing else changes.
+  // Hands the node back to the caller, unlinked from its parent and children (which stay in the
+  // tree without a parent).
   std::unique_ptr<Task> RemoveTask(Task* task);
 
   EntryTask* Entry() const { return _entry; }

@@ -234,3 +234,28 @@ TEST(BehaviorTree, CreateTaskByTypeRefusesNonTasks) {
 
 }  // namespace
 }  // namespace Daruvex::AI::BT
+
+namespace Daruvex::AI::BT {
+namespace {
+
+TEST(BehaviorTree, RemovedTaskLeavesNothingPointingAtIt) {
+  BehaviorTree tree;
+  auto* entry = tree.CreateTask<EntryTask>();
+  tree.SetEntry(entry);
+  auto* seq = tree.CreateTask<Sequence>();
+  entry->AddChild(seq);
+  testing::ScriptedTask* leaf = testing::AddLeaf(tree, {TaskStatus::SUCCESS});
+  seq->AddChild(leaf);
+  std::unique_ptr<Task> removed = tree.RemoveTask(seq);
+  ASSERT_EQ(removed.get(), seq);
+  removed.reset();
+  EXPECT_TRUE(entry->Children().empty());
+  EXPECT_EQ(leaf->Parent(), nullptr);
+  EXPECT_EQ(tree.Tasks().size(), 2u);
+  tree.OnUpdate();
+  EXPECT_EQ(entry->Status(), TaskStatus::IGNORED);
+  EXPECT_EQ(tree.RemoveTask(leaf)->Parent(), nullptr);
+}
+
+}  // namespace
+}  // namespace Daruvex::AI::BT
