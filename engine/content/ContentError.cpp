@@ -53,8 +53,8 @@ std::optional<Json> ParseJsonText(const std::string& text, std::string_view file
     std::string what = e.what();
     // The parser's own text repeats the position; keep its description only.
     if (const std::size_t colon = what.rfind(": "); colon != std::string::npos) what = what.substr(colon + 2);
-    ReportContentError(file, "", "line " + std::to_string(line) + ", column " + std::to_string(column) +
-                                     ": syntax error: " + what);
+    if (what.rfind("syntax error", 0) != 0) what = "syntax error: " + what;
+    ReportContentError(file, "", "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what);
     return std::nullopt;
   }
 }

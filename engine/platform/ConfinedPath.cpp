@@ -1,4 +1,4 @@
-#include "engine/content/ConfinedPath.h"
+#include "engine/platform/ConfinedPath.h"
 
 namespace engine {
 
