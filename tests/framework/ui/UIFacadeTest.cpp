@@ -110,13 +110,32 @@ TEST_F(Facade, RegisterViewUIBuildsAHiddenRootUnderTheCanvas) {
   }
 }
 
-TEST_F(Facade, CopyKeepsTheTemplatesWorldPlacementInXAndY) {
+TEST_F(Facade, StretchedTemplateStoredAtTheOriginFillsTheCanvasExactly) {
+  // As a content library keeps its templates: at the origin, under an inactive holder.
+  engine::SceneObject& holder = world.CreateObject("Held");
+  holder.SetActive(false);
+  engine::SceneObject& tmpl = world.CreateObject("Screen", holder.GetTransform());
+  engine::ui::RectTransform& rect = engine::ui::RequireRect(tmpl);
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect.SetSizeDelta({40.0f, 40.0f});
+  Screen view(115, j);
+  facade->RegisterViewUI(&tmpl, nullptr, view);
+  ASSERT_NE(view.UIRoot(), nullptr);
+  EXPECT_TRUE(view.rootActiveAtInit);  // the copy is active though its original's holder is not
+  Vector3 corners[4];
+  view.UIRoot()->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(corners);
+  // An overlay canvas maps world units to pixels: the screen covers the whole display.
+  EXPECT_NEAR(corners[0].x, 0.0f, 1e-3f);
+  EXPECT_NEAR(corners[0].y, 0.0f, 1e-3f);
+  EXPECT_NEAR(corners[2].x, 1280.0f, 1e-3f);
+  EXPECT_NEAR(corners[2].y, 720.0f, 1e-3f);
+}
+
+TEST_F(Facade, CopyTakesTheTemplatesLocalPlacementUnderTheCanvas) {
   engine::SceneObject& tmpl = MakeTemplate("T", {0.5f, 0.5f}, {0.5f, 0.5f}, {10.0f, 10.0f});
   Screen view(110, j);
   facade->RegisterViewUI(&tmpl, nullptr, view);
-  const Vector3 world = view.UIRoot()->GetTransform().Position();
-  EXPECT_NEAR(world.x, 5.0f, 1e-3f);
-  EXPECT_NEAR(world.y, 7.0f, 1e-3f);
+  EXPECT_EQ(view.UIRoot()->GetTransform().LocalPosition(), Vector3(5.0f, 7.0f, 0.0f));
 }
 
 TEST_F(Facade, NullTemplateBuildsNothingAndSaysNothing) {
@@ -265,7 +284,8 @@ TEST(ScreensFromContent, CanvasAndTwoScreensFromTemplatesWithImmediateAndQueuedM
   Journal j;
   Screen menu(1, j), hint(2, j);
   facade.RegisterViewUI("MenuScreen", nullptr, menu);
-  facade.RegisterViewUI("HintScreen", nullptr, hint);
+  // One by name, one from the library's held original, as data assets keep their templates.
+  facade.RegisterViewUI(content.TemplateObject("HintScreen"), nullptr, hint);
   ASSERT_NE(menu.UIRoot(), nullptr);
   ASSERT_NE(hint.UIRoot(), nullptr);
   EXPECT_EQ(menu.UIRoot()->GetTransform().Parent(), &canvasObject->GetTransform());
