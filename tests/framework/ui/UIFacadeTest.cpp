@@ -298,7 +298,7 @@ TEST(ScreensFromContent, CanvasAndTwoScreensFromTemplatesWithImmediateAndQueuedM
   EXPECT_FALSE(menu.UIRoot()->ActiveSelf());
   EXPECT_FALSE(hint.UIRoot()->ActiveSelf());
 
-  // Message 10 opens the hint over the menu; message 11 closes it.
+  // Message 10 opens the hint over the menu; message 11 closes both.
   std::vector<int> received;
   facade.RegisterMessage(10, std::make_unique<FnHandler>([&](Message& m) {
     received.push_back(static_cast<Payload&>(m).value);
@@ -307,6 +307,7 @@ TEST(ScreensFromContent, CanvasAndTwoScreensFromTemplatesWithImmediateAndQueuedM
   facade.RegisterMessage(11, std::make_unique<FnHandler>([&](Message& m) {
     received.push_back(static_cast<Payload&>(m).value);
     if (auto* v = View::Get(2)) v->Close();
+    if (auto* v = View::Get(1)) v->Close();
   }));
 
   world.CreateObject("UIFlow").AddComponent<FacadeDriver>().facade = &facade;
@@ -335,7 +336,14 @@ TEST(ScreensFromContent, CanvasAndTwoScreensFromTemplatesWithImmediateAndQueuedM
   EXPECT_EQ(close.releases, 1);
   EXPECT_FALSE(hint.Active());
   EXPECT_FALSE(hint.UIRoot()->ActiveSelf());
-  EXPECT_TRUE(menu.Active());
+  EXPECT_FALSE(menu.Active());
+  EXPECT_FALSE(menu.UIRoot()->ActiveSelf());
+
+  // Closed screens get no further steps.
+  j.lines.clear();
+  world.Step();
+  EXPECT_EQ(j.Count("view:1"), 0);
+  EXPECT_EQ(j.Count("view:2"), 0);
 }
 
 }  // namespace
