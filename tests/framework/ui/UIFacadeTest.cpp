@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTypes.h"
 #include "framework/foundation/message/MessageHandler.h"
 #include "framework/ui/UIFacade.h"
 
@@ -262,15 +263,16 @@ TEST(ScreensFromContent, CanvasAndTwoScreensFromTemplatesWithImmediateAndQueuedM
   dir.Write("build.json", R"({"scenes": []})");
   dir.Write("templates/UICanvas.json", R"({"root": {"name": "UICanvas", "components": [
       {"type": "RectTransform"}, {"type": "Canvas", "fields": {"sortingOrder": 1}}]}})");
-  // Rectangles with their default placement (centred, 100 x 100).
-  dir.Write("templates/MenuScreen.json", R"({"root": {"name": "Menu", "transform": {"position": {"x": 3, "y": 4, "z": 5}},
-      "components": [{"type": "RectTransform"}],
+  dir.Write("templates/MenuScreen.json", R"({"root": {"name": "Menu", "components": [
+      {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1},
+                                           "sizeDelta": {"x": 50, "y": 50}}}],
       "children": [{"name": "Title", "components": [{"type": "RectTransform"}]}]}})");
-  dir.Write("templates/HintScreen.json", R"({"root": {"name": "Hint", "components": [{"type": "RectTransform"}]}})");
+  dir.Write("templates/HintScreen.json", R"({"root": {"name": "Hint", "transform": {"position": {"x": 3, "y": 4, "z": 5}},
+      "components": [{"type": "RectTransform", "fields": {"sizeDelta": {"x": 300, "y": 120}}}]}})");
 
   engine::TypeRegistry types;
-  types.Register<engine::ui::RectTransform>("RectTransform");
-  types.Register<engine::ui::Canvas>("Canvas");
+  engine::ui::RegisterUiTypes(types);
+  engine::LogCapture log;
   engine::World world;
   auto& content = world.AddSystem<engine::ContentLibrary>(world, dir.Root(), types);
 
@@ -290,9 +292,16 @@ TEST(ScreensFromContent, CanvasAndTwoScreensFromTemplatesWithImmediateAndQueuedM
   ASSERT_NE(hint.UIRoot(), nullptr);
   EXPECT_EQ(menu.UIRoot()->GetTransform().Parent(), &canvasObject->GetTransform());
   EXPECT_NE(menu.UIRoot()->GetTransform().Find("Title"), nullptr);
-  EXPECT_EQ(hint.UIRoot()->GetComponent<engine::ui::RectTransform>()->SizeDelta(), Vector2(100.0f, 100.0f));
-  // The document's placement is the placement under the canvas; z is flattened.
-  EXPECT_EQ(menu.UIRoot()->GetTransform().LocalPosition(), Vector3(3.0f, 4.0f, 0.0f));
+  // The stretched menu fills the canvas; the hint keeps its size, its placement, and loses z.
+  Vector3 corners[4];
+  menu.UIRoot()->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(corners);
+  EXPECT_NEAR(corners[0].x, 0.0f, 1e-3f);
+  EXPECT_NEAR(corners[0].y, 0.0f, 1e-3f);
+  EXPECT_NEAR(corners[2].x, 1280.0f, 1e-3f);
+  EXPECT_NEAR(corners[2].y, 720.0f, 1e-3f);
+  EXPECT_EQ(menu.UIRoot()->GetComponent<engine::ui::RectTransform>()->SizeDelta(), Vector2(0.0f, 0.0f));
+  EXPECT_EQ(hint.UIRoot()->GetComponent<engine::ui::RectTransform>()->SizeDelta(), Vector2(300.0f, 120.0f));
+  EXPECT_EQ(hint.UIRoot()->GetTransform().LocalPosition(), Vector3(3.0f, 4.0f, 0.0f));
   EXPECT_EQ(menu.canvasAtInit, canvas);
   EXPECT_EQ(hint.canvasAtInit, canvas);
   EXPECT_FALSE(menu.UIRoot()->ActiveSelf());
@@ -344,6 +353,8 @@ TEST(ScreensFromContent, CanvasAndTwoScreensFromTemplatesWithImmediateAndQueuedM
   world.Step();
   EXPECT_EQ(j.Count("view:1"), 0);
   EXPECT_EQ(j.Count("view:2"), 0);
+  EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0);
+  EXPECT_EQ(log.Count(engine::LogKind::WARNING), 0);
 }
 
 }  // namespace
