@@ -218,18 +218,24 @@ void Animator::ReportOnce(int hash, const std::string& message) const {
   Log::Error(message, this);
 }
 
+namespace {
+// Names a parameter or state in messages: by name when the caller gave one.
+std::string Label(int hash, std::string_view name) {
+  return name.empty() ? fmt::format("with hash {}", hash) : fmt::format("'{}'", name);
+}
+}  // namespace
+
 int Animator::CheckParameter(int hash, std::string_view name, AnimatorParameterKind kind, bool read) const {
-  const std::string label = name.empty() ? fmt::format("with hash {}", hash) : fmt::format("'{}'", name);
   const int i = FindParameter(hash);
   if (i < 0) {
-    ReportOnce(hash, fmt::format("Animator on '{}': no parameter {}", Name(), label));
+    ReportOnce(hash, fmt::format("Animator on '{}': no parameter {}", Name(), Label(hash, name)));
     return -1;
   }
   const AnimatorParameterKind have = params_[i].kind;
   const bool ok = have == kind || (read && kind == AnimatorParameterKind::BOOL && have == AnimatorParameterKind::TRIGGER);
   if (!ok) {
-    ReportOnce(hash, fmt::format("Animator on '{}': parameter {} is {}, not {}", Name(), label, ToString(have),
-                                 ToString(kind)));
+    ReportOnce(hash, fmt::format("Animator on '{}': parameter {} is {}, not {}", Name(), Label(hash, name),
+                                 ToString(have), ToString(kind)));
     return -1;
   }
   return i;
@@ -372,9 +378,9 @@ bool Animator::HasState(int layer, int stateHash) const {
 }
 
 bool Animator::ResolveState(int stateHash, std::string_view name, int& layer, int& state) const {
-  const std::string label = name.empty() ? fmt::format("with hash {}", stateHash) : fmt::format("'{}'", name);
   if (layer >= LayerCount() || layer < -1) {
-    Log::Error(fmt::format("Animator on '{}': no layer {} to play state {} on", Name(), layer, label), this);
+    Log::Error(fmt::format("Animator on '{}': no layer {} to play state {} on", Name(), layer, Label(stateHash, name)),
+               this);
     return false;
   }
   if (layer >= 0) {
@@ -386,7 +392,7 @@ bool Animator::ResolveState(int stateHash, std::string_view name, int& layer, in
     }
   }
   if (state < 0) {
-    Log::Error(fmt::format("Animator on '{}': no state {}{}", Name(), label,
+    Log::Error(fmt::format("Animator on '{}': no state {}{}", Name(), Label(stateHash, name),
                            layer >= 0 ? fmt::format(" on layer {}", layer) : std::string()), this);
     return false;
   }
