@@ -22,15 +22,27 @@ void BoneMapEntry::VisitFields(FieldVisitor& v) {
 }
 
 Animator::Animator(const Animator& other)
-    : CopyableComponent<Animator>(other), boneMap(other.boneMap), controller_(other.controller_), speed_(other.speed_) {
+    : CopyableComponent<Animator>(other),
+      controllerPath(other.controllerPath),
+      boneMap(other.boneMap),
+      controller_(other.controller_),
+      speed_(other.speed_) {
   Build();
 }
 
 Animator::~Animator() = default;
 
-void Animator::VisitFields(FieldVisitor& v) { VisitField(v, "boneMap", boneMap); }
+void Animator::VisitFields(FieldVisitor& v) {
+  VisitField(v, "controllerPath", controllerPath);
+  VisitField(v, "boneMap", boneMap);
+}
 
-void Animator::OnCreate() { RefreshBones(); }
+void Animator::OnCreate() {
+  RefreshBones();
+  if (controller_ == nullptr && !controllerPath.empty()) {
+    SetController(AnimationSystem::Of(GetWorld()).LoadController(controllerPath));
+  }
+}
 
 void Animator::OnEnable() { AnimationSystem::Of(GetWorld()).Add(*this); }
 

@@ -17,6 +17,7 @@
 //   step they fire in.
 // - Play and CrossFade take effect at the layer's next step; a request replaces a transition in
 //   progress (its destination, never entered, is dropped).
+// - A disabled animator holds still and carries on where it was when enabled again.
 #include <array>
 #include <limits>
 #include <memory>
@@ -26,13 +27,13 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/HumanBone.h"
+#include "engine/animation/StateBehaviour.h"
 #include "engine/animation/StateInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
-class StateBehaviour;
 class Transform;
 
 // One entry of a character's bone map: a bone name ("Hips", "Head", see HumanBone.h) and the
@@ -58,6 +59,7 @@ class Animator : public CopyableComponent<Animator> {
   ~Animator() override;
 
   // Designer fields.
+  std::string controllerPath;  // resource path of a controller document, loaded at creation
   std::vector<BoneMapEntry> boneMap;
 
   void VisitFields(FieldVisitor& v) override;

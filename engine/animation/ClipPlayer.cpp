@@ -35,13 +35,20 @@ ClipPlayer::ClipPlayer(const ClipPlayer& other)
 
 ClipPlayer::~ClipPlayer() = default;
 
+void ClipPlayer::VisitFields(FieldVisitor& v) {
+  VisitField(v, "clips", clips);
+  VisitField(v, "clip", clip);
+  VisitField(v, "playAutomatically", playAutomatically);
+  VisitField(v, "wrapMode", wrapMode);
+}
+
 void ClipPlayer::OnCreate() {
-  for (const auto& c : clips) {
-    if (c == nullptr) {
-      Log::Error(fmt::format("ClipPlayer on '{}': empty entry in the clip list", Name()), this);
+  for (const MotionClip& c : clips) {
+    if (c.name.empty()) {
+      Log::Error(fmt::format("ClipPlayer on '{}': a clip of the clip list has no name", Name()), this);
       continue;
     }
-    if (IndexOf(c->name) < 0) AddClip(c);
+    if (IndexOf(c.name) < 0) AddClip(std::make_shared<const MotionClip>(c));
   }
 }
 

@@ -34,11 +34,12 @@ class ClipPlayer : public CopyableComponent<ClipPlayer> {
   ~ClipPlayer() override;
 
   // Designer fields.
-  std::vector<std::shared_ptr<const MotionClip>> clips;  // made into states at creation
-  std::string clip;                                      // the default clip's name
-  bool playAutomatically = true;                         // play `clip` before the first frame
+  std::vector<MotionClip> clips;  // made into states at creation
+  std::string clip;               // the default clip's name
+  bool playAutomatically = true;  // play `clip` before the first frame
   ClipWrapMode wrapMode = ClipWrapMode::DEFAULT;
 
+  void VisitFields(FieldVisitor& v) override;
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -15,6 +15,22 @@ const char* ToString(ClipWrapMode mode) {
   return "UNKNOWN";
 }
 
+void ClipCurve::VisitFields(FieldVisitor& v) {
+  VisitField(v, "path", path);
+  VisitField(v, "target", target);
+  VisitField(v, "x", x);
+  VisitField(v, "y", y);
+  VisitField(v, "z", z);
+}
+
+void MotionClip::VisitFields(FieldVisitor& v) {
+  VisitField(v, "name", name);
+  VisitField(v, "length", length);
+  VisitField(v, "wrapMode", wrapMode);
+  VisitField(v, "layer", layer);
+  VisitField(v, "curves", curves);
+}
+
 float MotionClip::Length() const {
   if (length > 0.0f) return length;
   float last = 0.0f;

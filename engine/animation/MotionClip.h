@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/math/AnimationCurve.h"
 
 namespace engine {
@@ -26,15 +27,18 @@ enum class ClipCurveTarget : int {
 };
 
 // Curves of one transform property. An axis whose curve has no keys keeps the transform's value.
-struct ClipCurve {
+struct ClipCurve : Reflected {
   std::string path;  // '/' path of the child from the player's object; empty for the object itself
   ClipCurveTarget target = ClipCurveTarget::LOCAL_POSITION;
   AnimationCurve x;
   AnimationCurve y;
   AnimationCurve z;
+  void VisitFields(FieldVisitor& v) override;
 };
 
-struct MotionClip {
+// In documents: {"name", "length", "wrapMode" (its value), "layer", "curves": [{"path", "target"
+// (its value), "x", "y", "z" (curves)}]}.
+struct MotionClip : Reflected {
   std::string name;
   float length = 0.0f;  // seconds; 0 takes the time of the last key of any curve
   ClipWrapMode wrapMode = ClipWrapMode::DEFAULT;
@@ -43,6 +47,7 @@ struct MotionClip {
 
   // `length`, or the last key's time when it is 0.
   float Length() const;
+  void VisitFields(FieldVisitor& v) override;
 };
 
 }  // namespace engine

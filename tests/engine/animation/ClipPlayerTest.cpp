@@ -227,7 +227,7 @@ TEST_F(ClipPlayerTest, PlaysTheDefaultClipBeforeTheFirstFrame) {
   engine::SceneObject& sleeper = world.CreateObjectAsleep("Gate2", nullptr);
   world.CreateObjectAsleep("Door", &sleeper.GetTransform());
   auto& q = sleeper.AddComponent<ClipPlayer>();
-  q.clips.push_back(Slide("Rise", "Door", 0.0f, 1.0f));
+  q.clips.push_back(*Slide("Rise", "Door", 0.0f, 1.0f));
   q.clip = "Rise";
   world.Awaken(sleeper);
   EXPECT_EQ(q.ClipCount(), 1);
