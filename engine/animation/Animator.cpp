@@ -53,9 +53,9 @@ void Animator::OnDisable() {
 // ---- Controller ------------------------------------------------------------------------------
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
-  if (stepping_) {
-    pendingController_ = std::move(controller);
-    controllerAfterStep_ = true;
+  if (busy_) {
+    laterController_ = std::move(controller);
+    controllerLater_ = true;
     return;
   }
   controller_ = std::move(controller);
@@ -198,7 +198,12 @@ void Animator::Build() {
 void Animator::ResetLayers(bool runExitHooks) {
   for (std::size_t li = 0; li < layers_.size(); ++li) {
     Layer& l = layers_[li];
-    if (runExitHooks && l.entered && l.current >= 0) RunHooks(Hook::EXIT, static_cast<int>(li), l.current, l.time);
+    if (runExitHooks && l.entered && l.current >= 0) {
+      l.entered = false;
+      busy_ = true;
+      RunHooks(Hook::EXIT, static_cast<int>(li), l.current, l.time);
+      busy_ = false;
+    }
     l.current = l.defaultState;
     l.time = l.current >= 0 ? l.states[l.current].desc->cycleOffset : 0.0f;
     l.entered = false;
@@ -208,11 +213,27 @@ void Animator::ResetLayers(bool runExitHooks) {
 }
 
 void Animator::Rebind() {
-  if (stepping_) {
-    rebindAfterStep_ = true;
+  if (busy_) {
+    rebindLater_ = true;
     return;
   }
   ResetLayers(true);
+  RunDeferred();
+}
+
+void Animator::RunDeferred() {
+  // Each pass may run exit hooks that ask for more; the flags are cleared before acting.
+  while (controllerLater_ || rebindLater_) {
+    if (controllerLater_) {
+      controllerLater_ = false;
+      rebindLater_ = false;
+      controller_ = std::move(laterController_);
+      Build();
+    } else {
+      rebindLater_ = false;
+      ResetLayers(true);
+    }
+  }
 }
 
 // ---- Parameters ------------------------------------------------------------------------------
@@ -476,22 +497,15 @@ void Animator::RunHooks(Hook hook, int layer, int state, float time) {
 
 void Animator::Step(float deltaTime) {
   if (layers_.empty()) return;
-  stepping_ = true;
+  busy_ = true;
   const float delta = deltaTime * speed_;
   for (int li = 0; li < LayerCount(); ++li) StepLayer(li, delta);
   for (int li = 0; li < LayerCount(); ++li) {
     const Layer& l = layers_[li];
     if (l.current >= 0 && l.entered) RunHooks(Hook::MOVE, li, l.current, l.time);
   }
-  stepping_ = false;
-  if (controllerAfterStep_) {
-    controllerAfterStep_ = false;
-    rebindAfterStep_ = false;
-    SetController(std::move(pendingController_));
-  } else if (rebindAfterStep_) {
-    rebindAfterStep_ = false;
-    ResetLayers(true);
-  }
+  busy_ = false;
+  RunDeferred();
 }
 
 float Animator::Advance(const State& s, float time, float delta) const {

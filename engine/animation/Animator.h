@@ -133,7 +133,8 @@ class Animator : public CopyableComponent<Animator> {
   void CrossFadeInFixedTime(int stateHash, float seconds, int layer = -1, float normalizedTimeOffset = kKeepTime);
 
   // Every layer back to its default state from its start (the state it leaves gets OnExit; the
-  // default is entered at the next step). Parameters and layer weights keep their values.
+  // default is entered at the next step). Parameters and layer weights keep their values. Called
+  // from a state behaviour, it takes effect after the step.
   void Rebind();
 
   // Multiplies every state's speed; negative plays backwards.
@@ -208,6 +209,7 @@ class Animator : public CopyableComponent<Animator> {
 
   void Build();
   void ResetLayers(bool runExitHooks);
+  void RunDeferred();
   int FindParameter(int hash) const;
   // The parameter of that kind (trigger counts as bool for reads); -1 after logging the problem.
   int CheckParameter(int hash, std::string_view name, AnimatorParameterKind kind, bool read) const;
@@ -237,10 +239,11 @@ class Animator : public CopyableComponent<Animator> {
   std::array<Ref<Transform>, kHumanBoneCount> bones_{};
   mutable std::vector<int> reported_;
   float speed_ = 1.0f;
-  bool stepping_ = false;
-  bool rebindAfterStep_ = false;
-  bool controllerAfterStep_ = false;
-  std::shared_ptr<const AnimatorController> pendingController_;
+  // While hooks may run (the step, a rebind), controller changes and rebinds wait for the end.
+  bool busy_ = false;
+  bool rebindLater_ = false;
+  bool controllerLater_ = false;
+  std::shared_ptr<const AnimatorController> laterController_;
 };
 
 }  // namespace engine

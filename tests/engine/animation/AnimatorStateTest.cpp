@@ -284,3 +284,64 @@ TEST_F(AnimatorTest, BoneLookUpFromTheBoneMap) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// Asks its animator for a rebind the first two times its state is left, and for another
+// controller on update.
+class Meddler : public engine::StateBehaviour {
+ public:
+  Meddler(int& exits, std::shared_ptr<const engine::AnimatorController> other) : exits_(exits), other_(std::move(other)) {}
+  void OnUpdate(engine::Animator& a, const engine::StateInfo&, int) override {
+    if (other_) a.SetController(other_);
+  }
+  void OnExit(engine::Animator& a, const engine::StateInfo&, int) override {
+    if (++exits_ <= 2) a.Rebind();
+  }
+
+ private:
+  int& exits_;
+  std::shared_ptr<const engine::AnimatorController> other_;
+};
+
+TEST_F(AnimatorTest, ControllerChangesAndRebindsFromBehavioursWaitForTheirHooksToEnd) {
+  int exits = 0;
+  int unused = 0;
+  AnimatorController other;
+  AnimatorLayer otherBase;
+  otherBase.name = "Base";
+  otherBase.states = {MakeState("C", 1.0f, true)};
+  other.layers.push_back(otherBase);
+  auto otherPtr = std::make_shared<const AnimatorController>(other);
+
+  AnimatorController ctrl;
+  AnimatorLayer base;
+  base.name = "Base";
+  base.states = {MakeState("A", 1.0f, true), MakeState("B", 1.0f, true)};
+  base.states[0].behaviours.push_back({"Meddler", [&] { return std::make_unique<Meddler>(exits, nullptr); }});
+  base.states[1].behaviours.push_back({"Meddler", [&] { return std::make_unique<Meddler>(unused, otherPtr); }});
+  ctrl.layers.push_back(base);
+  Use(ctrl);
+
+  world.Step();
+  animator->Rebind();  // A's exit asks for another rebind: it runs after, without recursion
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(Current(), "A");
+  world.Step();
+  animator->Play("B");
+  world.Step();  // A left; the rebind it asks for waits for the end of the step and undoes the play
+  EXPECT_EQ(exits, 2);
+  EXPECT_EQ(Current(), "A");
+  world.Step();
+  animator->Play("B");
+  world.Step();
+  EXPECT_EQ(exits, 3);
+  EXPECT_EQ(Current(), "B");
+  world.Step();  // B's update swaps the controller after the step; its behaviours go then
+  EXPECT_EQ(animator->Controller(), otherPtr);
+  EXPECT_EQ(Current(), "C");
+}
+
+}  // namespace
+}  // namespace test
