@@ -416,8 +416,13 @@ void ClipPlayer::Apply() {
     if (states_[i]->enabled_ && states_[i]->weight_ > 0.0f) order_.push_back(static_cast<int>(i));
   }
   if (order_.empty()) return;
-  std::stable_sort(order_.begin(), order_.end(),
-                   [&](int a, int b) { return states_[a]->layer_ > states_[b]->layer_; });
+  // Insertion sort: stable, and unlike std::stable_sort it needs no buffer (few states play at once).
+  for (std::size_t i = 1; i < order_.size(); ++i) {
+    const int v = order_[i];
+    std::size_t j = i;
+    for (; j > 0 && states_[order_[j - 1]]->layer_ < states_[v]->layer_; --j) order_[j] = order_[j - 1];
+    order_[j] = v;
+  }
   for (Binding& b : bindings_) {
     b.sum = Vector3(0.0f);
     b.rotationSum = Quaternion(0.0f, 0.0f, 0.0f, 0.0f);
