@@ -316,17 +316,30 @@ bool Animator::GetBool(int hash) const {
   const int i = CheckParameter(hash, {}, AnimatorParameterKind::BOOL, true);
   return i >= 0 && params_[i].b;
 }
+// Setting or resetting a trigger overrides a consumption earlier in the same step.
 void Animator::SetTrigger(std::string_view name) {
-  if (int i = CheckParameter(AnimatorHash(name), name, AnimatorParameterKind::TRIGGER, false); i >= 0) params_[i].b = true;
+  if (int i = CheckParameter(AnimatorHash(name), name, AnimatorParameterKind::TRIGGER, false); i >= 0) {
+    params_[i].b = true;
+    params_[i].consumed = false;
+  }
 }
 void Animator::SetTrigger(int hash) {
-  if (int i = CheckParameter(hash, {}, AnimatorParameterKind::TRIGGER, false); i >= 0) params_[i].b = true;
+  if (int i = CheckParameter(hash, {}, AnimatorParameterKind::TRIGGER, false); i >= 0) {
+    params_[i].b = true;
+    params_[i].consumed = false;
+  }
 }
 void Animator::ResetTrigger(std::string_view name) {
-  if (int i = CheckParameter(AnimatorHash(name), name, AnimatorParameterKind::TRIGGER, false); i >= 0) params_[i].b = false;
+  if (int i = CheckParameter(AnimatorHash(name), name, AnimatorParameterKind::TRIGGER, false); i >= 0) {
+    params_[i].b = false;
+    params_[i].consumed = false;
+  }
 }
 void Animator::ResetTrigger(int hash) {
-  if (int i = CheckParameter(hash, {}, AnimatorParameterKind::TRIGGER, false); i >= 0) params_[i].b = false;
+  if (int i = CheckParameter(hash, {}, AnimatorParameterKind::TRIGGER, false); i >= 0) {
+    params_[i].b = false;
+    params_[i].consumed = false;
+  }
 }
 
 // ---- Layers ----------------------------------------------------------------------------------
@@ -504,6 +517,12 @@ void Animator::Step(float deltaTime) {
     const Layer& l = layers_[li];
     if (l.current >= 0 && l.entered) RunHooks(Hook::MOVE, li, l.current, l.time);
   }
+  for (Param& p : params_) {
+    if (p.consumed) {
+      p.b = false;
+      p.consumed = false;
+    }
+  }
   busy_ = false;
   RunDeferred();
 }
@@ -630,7 +649,7 @@ const Animator::Transition* Animator::FindTransition(const Layer& l, float prev,
 void Animator::Fire(int li, const Transition& t, bool anyState, bool& enteredNow) {
   Layer& l = layers_[li];
   for (const Condition& c : t.conditions) {
-    if (params_[c.param].kind == AnimatorParameterKind::TRIGGER) params_[c.param].b = false;
+    if (params_[c.param].kind == AnimatorParameterKind::TRIGGER) params_[c.param].consumed = true;
   }
   const State& source = l.states[l.current];
   const State& dest = l.states[t.destination];

@@ -10,7 +10,8 @@
 // - Exit times: a non-looping state meets its exit time from the step its normalized time reaches
 //   it on; a looping one in the step its time passes it (exit times below 1 once per loop).
 // - Each layer checks its any-state transitions first, then the current state's, in order; the first
-//   whose conditions hold fires and consumes the triggers its conditions name. Triggers no transition
+//   whose conditions hold fires and consumes the triggers its conditions name: they reset at the end
+//   of the step, so every layer sees a trigger in the step it was used in. Triggers no transition
 //   used stay set. A layer in a transition checks none until it ends.
 // - The destination of a transition is entered when the transition ends: the old state's OnExit
 //   runs, then the new one's OnEnter (see StateBehaviour.h). Zero-length transitions end in the
@@ -205,6 +206,7 @@ class Animator : public CopyableComponent<Animator> {
     float f = 0.0f;
     int i = 0;
     bool b = false;
+    bool consumed = false;  // a trigger a transition used this step: reset when the step ends
   };
 
   void Build();

@@ -143,6 +143,39 @@ TEST_F(AnimatorTest, TriggerStaysSetUntilATransitionUsesIt) {
   EXPECT_FALSE(animator->GetBool("Go"));
 }
 
+// Sets the trigger again when its state is entered.
+class Retrigger : public engine::StateBehaviour {
+ public:
+  void OnEnter(engine::Animator& a, const engine::StateInfo&, int) override { a.SetTrigger("Shoot"); }
+};
+
+TEST_F(AnimatorTest, EveryLayerSeesATriggerInTheStepThatUsesIt) {
+  AnimatorController ctrl;
+  ctrl.parameters = {Param("Shoot", AnimatorParameterKind::TRIGGER)};
+  AnimatorLayer base;
+  base.name = "Base";
+  base.states = {MakeState("Idle", 1.0f, true), MakeState("Fire", 1.0f, true)};
+  base.states[0].transitions.push_back(OnTrigger("Fire", "Shoot"));
+  AnimatorLayer upper;
+  upper.name = "Shoot";
+  upper.states = {MakeState("Null", 1.0f, true), MakeState("Aim", 1.0f, true), MakeState("B", 1.0f, true)};
+  upper.states[0].transitions.push_back(OnTrigger("Aim", "Shoot"));
+  upper.states[1].behaviours.push_back({"Retrigger", [] { return std::make_unique<Retrigger>(); }});
+  upper.states[1].transitions.push_back(OnTrigger("B", "Shoot"));
+  ctrl.layers = {base, upper};
+  Use(ctrl);
+  world.Step();
+  animator->SetTrigger("Shoot");
+  world.Step();
+  EXPECT_EQ(Current(0), "Fire");
+  EXPECT_EQ(Current(1), "Aim");
+  // Aim's behaviour set it again after it was used in that step: it stays for the next one.
+  EXPECT_TRUE(animator->GetBool("Shoot"));
+  world.Step();
+  EXPECT_EQ(Current(1), "B");
+  EXPECT_FALSE(animator->GetBool("Shoot"));
+}
+
 TEST_F(AnimatorTest, AnyStateTransitionsComeFirstAndRespectTransitionToSelf) {
   for (bool toSelf : {false, true}) {
     SCOPED_TRACE(toSelf ? "can transition to self" : "cannot transition to self");
