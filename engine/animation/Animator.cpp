@@ -62,6 +62,21 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   Build();
 }
 
+namespace {
+// The tests that make sense for each kind of parameter.
+bool ConditionFits(ConditionMode mode, AnimatorParameterKind kind) {
+  switch (kind) {
+    case AnimatorParameterKind::FLOAT: return mode == ConditionMode::GREATER || mode == ConditionMode::LESS;
+    case AnimatorParameterKind::INT:
+      return mode == ConditionMode::GREATER || mode == ConditionMode::LESS || mode == ConditionMode::EQUALS ||
+             mode == ConditionMode::NOT_EQUAL;
+    case AnimatorParameterKind::BOOL: return mode == ConditionMode::IF || mode == ConditionMode::IF_NOT;
+    case AnimatorParameterKind::TRIGGER: return mode == ConditionMode::IF;
+  }
+  return false;
+}
+}  // namespace
+
 void Animator::Build() {
   layers_.clear();
   params_.clear();
@@ -107,6 +122,12 @@ void Animator::Build() {
       if (rc.param < 0) {
         Log::Error(fmt::format("{}: layer '{}': transition from {} to '{}' tests unknown parameter '{}'; it is dropped",
                                ctx, layerDesc.name, from, t.destination, cond.parameter), this);
+        return std::nullopt;
+      }
+      if (!ConditionFits(rc.mode, params_[rc.param].kind)) {
+        Log::Error(fmt::format("{}: layer '{}': transition from {} to '{}' tests {} parameter '{}' with {}; it is dropped",
+                               ctx, layerDesc.name, from, t.destination, ToString(params_[rc.param].kind),
+                               cond.parameter, ToString(cond.mode)), this);
         return std::nullopt;
       }
       r.conditions.push_back(rc);

@@ -303,6 +303,9 @@ TEST_F(AnimatorTest, BrokenTransitionsAreLoggedAndDropped) {
   base.states = {MakeState("A", 1.0f, true), MakeState("B", 1.0f, true)};
   base.states[0].transitions.push_back(OnTrigger("Missing", "Go"));
   base.states[0].transitions.push_back(OnTrigger("B", "NoSuchParameter"));
+  auto greaterOnTrigger = OnTrigger("B", "Go");
+  greaterOnTrigger.conditions[0].mode = ConditionMode::GREATER;
+  base.states[0].transitions.push_back(greaterOnTrigger);
   engine::AnimatorTransition bare;
   bare.destination = "B";
   base.states[0].transitions.push_back(bare);
@@ -313,6 +316,7 @@ TEST_F(AnimatorTest, BrokenTransitionsAreLoggedAndDropped) {
   EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "unknown parameter 'NoSuchParameter'"), 1);
   EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "neither conditions nor an exit time"), 1);
   EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "unknown default state 'Nowhere'"), 1);
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "tests TRIGGER parameter 'Go' with GREATER"), 1);
 
   EXPECT_EQ(Current(), "A");
   world.StepFrames(3);
