@@ -56,8 +56,10 @@ int RunHeadless(const AppOptions& o) {
   world.SetFrameDelta(1.0f / o.frameRate);
   const std::filesystem::path dataDir = engine::ResolveDataDirectory(o.dataDir);
   world.AddSystem<engine::AppServices>(world, dataDir);
-  world.AddSystem<engine::PreferencesStore>(dataDir / engine::PreferencesStore::kFileName);
+  if (dataDir.empty()) engine::Log::Error("no data directory: set --data-dir, $VORLAT_DATA_DIR or $HOME; nothing will be saved");
+  world.AddSystem<engine::PreferencesStore>(dataDir.empty() ? dataDir : dataDir / engine::PreferencesStore::kFileName);
   auto& content = world.AddSystem<engine::ContentLibrary>(world, ContentRoot(o), types);
+  content.InstallFallbackCloner();
   auto& loader = world.AddSystem<engine::SceneLoader>(world, content);
   if (o.trace) {
     loader.SceneActivated.AddListener([](engine::Scene& s) {

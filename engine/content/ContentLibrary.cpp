@@ -5,10 +5,41 @@
 
 #include "engine/platform/ConfinedPath.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentReference.h"
+#include "engine/content/FieldCopy.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+// Data assets are not in a scene: their references name templates.
+class AssetRefCodec final : public JsonRefCodec {
+ public:
+  explicit AssetRefCodec(ContentLibrary& library) : library_(library) {}
+  Json Write(const RefBase&, const RefTarget&) override { return nullptr; }
+  std::optional<std::string> Read(const Json& value, RefBase& ref, const RefTarget& target, const std::string&) override {
+    std::string error;
+    std::optional<ContentReference> r = ParseContentReference(value, error);
+    if (!r) return error;
+    if (r->isNull) {
+      ref.Reset();
+      return std::nullopt;
+    }
+    if (r->templateName.empty()) {
+      if (value.is_object()) return std::string("a data asset names templates, not paths");
+      r->templateName = r->path;
+      r->path.clear();
+    }
+    return BindReference(library_.TemplateObject(r->templateName), *r, ref, target, library_.Types());
+  }
+
+ private:
+  ContentLibrary& library_;
+};
+
+}  // namespace
 
 ContentLibrary::ContentLibrary(World& world, std::filesystem::path root, const TypeRegistry& types)
     : world_(world), root_(std::move(root)), types_(types) {}
@@ -75,6 +106,55 @@ SceneObject* ContentLibrary::InstantiateTemplate(const std::string& name, Transf
   return root;
 }
 
+SceneObject* ContentLibrary::BuildHeld(const std::string& key, const std::shared_ptr<const Json>& doc,
+                                       const std::string& file) {
+  if (auto it = held_.find(key); it != held_.end() && it->second) return it->second.Get();
+  if (!doc) return nullptr;
+  if (!holder_) {
+    SceneObject& holder = world_.CreateObject("ContentTemplates", &world_.PersistentScene());
+    holder.SetActive(false);
+    holder.SetHideFlags(HideFlags::HIDE_AND_DONT_SAVE);
+    holder_ = &holder;
+  }
+  DocumentBuilder builder(world_, types_, this);
+  SceneObject* root = builder.BuildTemplate(*doc, file, &holder_->GetTransform());
+  if (root != nullptr) held_[key] = root;
+  return root;
+}
+
+SceneObject* ContentLibrary::TemplateObject(const std::string& name) {
+  const std::string key = "templates/" + name;
+  if (auto it = held_.find(key); it != held_.end() && it->second) return it->second.Get();
+  std::string file;
+  std::shared_ptr<const Json> doc = TemplateDocument(name, file);
+  return BuildHeld(key, doc, file);
+}
+
+SceneObject* ContentLibrary::ResourceTemplateObject(std::string_view resourcePath) {
+  const std::string key = "resources/" + std::string(resourcePath);
+  if (auto it = held_.find(key); it != held_.end() && it->second) return it->second.Get();
+  const std::optional<std::filesystem::path> p = ResourceFile(resourcePath);
+  if (!p) {
+    Log::Error("no resource at '" + std::string(resourcePath) + "'");
+    return nullptr;
+  }
+  return BuildHeld(key, Document(*p), p->string());
+}
+
+std::unique_ptr<Component> ContentLibrary::CloneComponent(const Component& original) const {
+  const std::optional<std::string_view> name = types_.NameOf(original);
+  if (!name) return nullptr;
+  std::unique_ptr<Component> copy = types_.CreateAs<Component>(*name);
+  if (!copy) return nullptr;
+  CopyFields(original, *copy);
+  copy->SetEnabled(original.Enabled());
+  return copy;
+}
+
+void ContentLibrary::InstallFallbackCloner() {
+  world_.SetFallbackCloner([this](const Component& c) { return CloneComponent(c); });
+}
+
 Reflected* ContentLibrary::DataAsset(const std::string& name) {
   if (auto it = assets_.find(name); it != assets_.end()) return it->second.get();
   std::unique_ptr<Reflected>& slot = assets_[name];
@@ -103,7 +183,8 @@ Reflected* ContentLibrary::DataAsset(const std::string& name) {
       ReportContentError(file, it.key(), "unknown key");
       continue;
     }
-    JsonFieldReader reader;
+    AssetRefCodec refs(*this);
+    JsonFieldReader reader(&refs);
     const JsonReadResult r = reader.Read(*it, *asset, "fields");
     for (const JsonFieldIssue& e : r.errors) ReportContentError(file, e.path, e.message);
     for (const std::string& u : r.unknownKeys) ReportContentError(file, u, "unknown field");

@@ -52,8 +52,23 @@ class ContentLibrary final : public WorldSystem, public TemplateSource {
   // like a copy ("Enemy(Clone)"); its creation hooks have run. Null when it cannot be built.
   SceneObject* InstantiateTemplate(const std::string& name, Transform* parent = nullptr);
 
+  // The template content/templates/NAME.json built once into a hidden, inactive holder that
+  // survives scene loads: an original for World::Instantiate and for fields that keep a template.
+  // Its components never run hooks. Null when it cannot be built.
+  SceneObject* TemplateObject(const std::string& name);
+  SceneObject* HeldTemplate(const std::string& name) override { return TemplateObject(name); }
+  // The same for a template document at a resource path.
+  SceneObject* ResourceTemplateObject(std::string_view resourcePath);
+
+  // A copy of a component of a registered type through its fields, for clones of types without
+  // their own CloneComponent; null for an unregistered type.
+  std::unique_ptr<Component> CloneComponent(const Component& original) const;
+  // Makes CloneComponent the world's fallback cloner.
+  void InstallFallbackCloner();
+
   // The data asset content/assets/NAME.json, read once and kept for the run; null when missing or
-  // of an unknown type. Fields that do not fit are reported and keep their defaults.
+  // of an unknown type. Fields that do not fit are reported and keep their defaults. Reference
+  // fields name templates: "Name" or {"template": "Name"} (with "type" for a component).
   Reflected* DataAsset(const std::string& name);
   template <class T>
   T* DataAsset(const std::string& name) {
@@ -71,6 +86,7 @@ class ContentLibrary final : public WorldSystem, public TemplateSource {
 
  private:
   std::shared_ptr<const Json> Document(const std::filesystem::path& file);
+  SceneObject* BuildHeld(const std::string& key, const std::shared_ptr<const Json>& doc, const std::string& file);
   std::optional<std::filesystem::path> ContentFile(const char* dir, const std::string& name, const char* what);
 
   World& world_;
@@ -79,6 +95,8 @@ class ContentLibrary final : public WorldSystem, public TemplateSource {
   std::optional<BuildList> build_;
   std::map<std::string, std::shared_ptr<const Json>> documents_;
   std::map<std::string, std::unique_ptr<Reflected>> assets_;
+  Ref<SceneObject> holder_;
+  std::map<std::string, Ref<SceneObject>> held_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentReference.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
@@ -50,36 +51,6 @@ class ReferenceOnlyReader final : public JsonFieldReader {
   void VisitLayerMask(const char*, uint32_t&) override {}
 };
 
-struct RefSpec {
-  std::string path;
-  std::string type;
-};
-
-// The shapes a reference may take: null, "a/b", {"path": "a/b", "type": "Name"}.
-std::optional<RefSpec> ParseRefSpec(const Json& value, std::string& error) {
-  if (value.is_string()) return RefSpec{value.get<std::string>(), ""};
-  if (value.is_object()) {
-    RefSpec spec;
-    for (auto it = value.begin(); it != value.end(); ++it) {
-      if (!it->is_string()) {
-        error = "'" + it.key() + "' of a reference must be a string";
-        return std::nullopt;
-      }
-      if (it.key() == "path") {
-        spec.path = it->get<std::string>();
-      } else if (it.key() == "type") {
-        spec.type = it->get<std::string>();
-      } else {
-        error = "unknown key '" + it.key() + "' in a reference";
-        return std::nullopt;
-      }
-    }
-    return spec;
-  }
-  error = std::string("a reference is null, a path or {\"path\", \"type\"}, not ") + JsonKindName(value);
-  return std::nullopt;
-}
-
 }  // namespace
 
 // The objects that paths of one document start from.
@@ -102,12 +73,10 @@ class DocumentBuilder::FormCodec final : public JsonRefCodec {
  public:
   Json Write(const RefBase&, const RefTarget&) override { return nullptr; }
   std::optional<std::string> Read(const Json& value, RefBase& ref, const RefTarget&, const std::string&) override {
-    if (value.is_null()) {
-      ref.Reset();
-      return std::nullopt;
-    }
     std::string error;
-    if (!ParseRefSpec(value, error)) return error;
+    const std::optional<ContentReference> r = ParseContentReference(value, error);
+    if (!r) return error;
+    if (r->isNull) ref.Reset();
     return std::nullopt;
   }
 };
@@ -115,30 +84,24 @@ class DocumentBuilder::FormCodec final : public JsonRefCodec {
 // Second pass: binds each reference to its target inside the document.
 class DocumentBuilder::BindingCodec final : public JsonRefCodec {
  public:
-  BindingCodec(const TypeRegistry& types, const Scope& scope) : types_(types), scope_(scope) {}
+  BindingCodec(const TypeRegistry& types, const Scope& scope, TemplateSource* templates)
+      : types_(types), scope_(scope), templates_(templates) {}
   Json Write(const RefBase&, const RefTarget&) override { return nullptr; }
   std::optional<std::string> Read(const Json& value, RefBase& ref, const RefTarget& target, const std::string&) override {
-    if (value.is_null()) {
+    std::string error;
+    const std::optional<ContentReference> r = ParseContentReference(value, error);
+    if (!r) return error;
+    if (r->isNull) {
       ref.Reset();
       return std::nullopt;
     }
-    std::string error;
-    const std::optional<RefSpec> spec = ParseRefSpec(value, error);
-    if (!spec) return error;
-    SceneObject* object = Resolve(spec->path);
-    if (object == nullptr) return "no object at '" + spec->path + "'";
-    if (!target.isComponent) {
-      ref.SetObject(object);
-      return std::nullopt;
+    SceneObject* object = nullptr;
+    if (!r->templateName.empty()) {
+      object = templates_ != nullptr ? templates_->HeldTemplate(r->templateName) : nullptr;
+    } else {
+      object = Resolve(r->path);
     }
-    for (const auto& c : object->Components()) {
-      if (target.accepts != nullptr && !target.accepts(c.get())) continue;
-      if (!spec->type.empty() && types_.NameOf(*c) != spec->type) continue;
-      ref.SetObject(c.get());
-      return std::nullopt;
-    }
-    return "no matching component" + (spec->type.empty() ? std::string() : " '" + spec->type + "'") + " on '" +
-           spec->path + "'";
+    return BindReference(object, *r, ref, target, types_);
   }
 
  private:
@@ -164,6 +127,7 @@ class DocumentBuilder::BindingCodec final : public JsonRefCodec {
 
   const TypeRegistry& types_;
   const Scope& scope_;
+  TemplateSource* templates_;
 };
 
 DocumentBuilder::DocumentBuilder(World& world, const TypeRegistry& types, TemplateSource* templates)
@@ -518,7 +482,7 @@ void DocumentBuilder::BindReferences() {
   for (const Application& a : applications_) {
     Component* c = a.component.Get();
     if (c == nullptr) continue;
-    BindingCodec codec(types_, *a.scope);
+    BindingCodec codec(types_, *a.scope, templates_);
     ReferenceOnlyReader reader(&codec);
     const JsonReadResult r = reader.Read(*a.fields, *c, a.path);
     for (const JsonFieldIssue& e : r.errors) Error(a.scope->file, e.path, e.message);

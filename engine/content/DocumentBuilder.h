@@ -11,7 +11,8 @@
 //
 // A reference field names its target by '/' path from the root of the document it is written in
 // (a scene's paths start with a root object's name; a template's are relative to its root), or as
-// {"path", "type"} to pick a component by registered type. References are bound once the whole
+// {"path", "type"} to pick a component by registered type, or {"template": NAME} for the held
+// original of a template (ContentReference.h). References are bound once the whole
 // tree exists, so order does not matter; creation hooks run after that.
 //
 // Every problem is logged as an error naming the file and the place inside it. A broken
@@ -34,6 +35,8 @@ class TemplateSource {
   // The parsed document of template `name` and, in `file`, its file for messages; null when it
   // cannot be had (the source has reported why).
   virtual std::shared_ptr<const Json> TemplateDocument(const std::string& name, std::string& file) = 0;
+  // The held original of template `name` that reference fields point at; null when none.
+  virtual SceneObject* HeldTemplate(const std::string& name) = 0;
 };
 
 class DocumentBuilder {

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace engine {
@@ -14,10 +13,11 @@ namespace {
 double FloatForJson(float f) {
   if (!std::isfinite(f)) return static_cast<double>(f);
   char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof(buf) - 1, f);
+  auto [end, ec] = std::to_chars(buf, buf + sizeof(buf), f);
   if (ec != std::errc()) return static_cast<double>(f);
-  *end = '\0';
-  return std::strtod(buf, nullptr);
+  double d = static_cast<double>(f);
+  std::from_chars(buf, end, d);  // locale-independent, unlike strtod
+  return d;
 }
 
 Json VectorJson(const float* v, int count) {

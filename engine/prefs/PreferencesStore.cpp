@@ -24,6 +24,7 @@ PreferencesStore* PreferencesStore::Current() {
 }
 
 void PreferencesStore::Load() {
+  if (file_.empty()) return;
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;
   std::ifstream in(file_, std::ios::binary);
@@ -104,6 +105,10 @@ void PreferencesStore::DeleteAll() {
 }
 
 bool PreferencesStore::Save() {
+  if (file_.empty()) {
+    Log::Error("preferences not saved: there is no data directory");
+    return false;
+  }
   nlohmann::ordered_json doc = nlohmann::ordered_json::object();
   for (const auto& [k, v] : values_) doc[k] = v;
   std::error_code ec;

@@ -17,7 +17,8 @@ class PreferencesStore final : public WorldSystem {
  public:
   static constexpr const char* kFileName = "prefs.json";
 
-  // Reads `file` at once; a missing file is an empty store.
+  // Reads `file` at once; a missing file is an empty store. An empty path keeps the values in
+  // memory only (no data directory): saving reports that.
   explicit PreferencesStore(std::filesystem::path file);
   // Unsaved changes are saved.
   ~PreferencesStore() override;

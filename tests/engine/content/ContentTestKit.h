@@ -69,15 +69,41 @@ class Probe : public engine::CopyableComponent<Probe> {
 
 class Marker : public engine::CopyableComponent<Marker> {};
 
+// No CloneComponent of its own: copies go through the registry.
+class Plain : public engine::Component {
+ public:
+  float speed = 1.0f;
+  engine::Ref<engine::SceneObject> target;
+  std::vector<std::string> names;
+  void VisitFields(engine::FieldVisitor& v) override {
+    engine::VisitField(v, "speed", speed);
+    engine::VisitField(v, "target", target);
+    engine::VisitField(v, "names", names);
+  }
+  void OnCreate() override { HookLog().push_back("create-plain:" + Name()); }
+};
+
 struct PlainRecord : engine::Reflected {
   int a = 0;
   void VisitFields(engine::FieldVisitor& v) override { engine::VisitField(v, "a", a); }
 };
 
+// A data asset that keeps templates.
+struct SpawnTable : engine::Reflected {
+  engine::Ref<engine::SceneObject> bullet;
+  engine::Ref<Probe> probe;
+  void VisitFields(engine::FieldVisitor& v) override {
+    engine::VisitField(v, "bullet", bullet);
+    engine::VisitField(v, "probe", probe);
+  }
+};
+
 inline void RegisterTestTypes(engine::TypeRegistry& r) {
   r.Register<Probe>("Test.Probe");
   r.Register<Marker>("Marker");
+  r.Register<Plain>("Plain");
   r.Register<PlainRecord>("PlainRecord");
+  r.Register<SpawnTable>("SpawnTable");
 }
 
 }  // namespace contenttest

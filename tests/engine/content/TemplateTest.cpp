@@ -200,3 +200,75 @@ TEST_F(TemplateTest, ReadsDataAssetsByRegisteredType) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TemplateTest, HeldTemplatesAreDormantOriginalsForClones) {
+  content.Write("templates/Bullet.json", R"({"root": {"name": "Bullet",
+      "components": [{"type": "Plain", "fields": {"speed": 300, "target": "Trail", "names": ["a", "b"]}},
+                     {"type": "Test.Probe", "fields": {"target": "Trail"}}],
+      "children": [{"name": "Trail"}]}})");
+  library.InstallFallbackCloner();
+  engine::SceneObject* original = library.TemplateObject("Bullet");
+  ASSERT_NE(original, nullptr);
+  EXPECT_EQ(library.TemplateObject("Bullet"), original);  // built once
+  EXPECT_FALSE(original->ActiveInHierarchy());
+  EXPECT_TRUE(original->KeptAcrossSceneLoads());
+  EXPECT_TRUE(contenttest::HookLog().empty());  // a template runs no hooks
+  EXPECT_EQ(world.Find("Bullet"), nullptr);
+
+  engine::SceneObject& shot = world.Instantiate(*original);
+  EXPECT_TRUE(shot.ActiveInHierarchy());
+  auto* plain = shot.GetComponent<contenttest::Plain>();
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->speed, 300.0f);
+  EXPECT_EQ(plain->names, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(plain->target.Get(), &shot.GetTransform().Find("Trail")->GetSceneObject());
+  EXPECT_EQ(contenttest::HookLog(), (std::vector<std::string>{"create-plain:Bullet(Clone)", "create:Bullet(Clone)"}));
+
+  // Held templates survive scene loads and are rebuilt once destroyed.
+  world.DestroyImmediate(*original);
+  engine::SceneObject* again = library.TemplateObject("Bullet");
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again->GetComponent<contenttest::Plain>(), nullptr);
+}
+
+TEST_F(TemplateTest, UnregisteredComponentsAreNotCloned) {
+  struct Loose : engine::Component {};
+  engine::SceneObject& o = world.CreateObject("O");
+  o.AddComponent<Loose>();
+  EXPECT_EQ(library.CloneComponent(*o.GetComponent<Loose>()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TemplateTest, ReferencesCanNameHeldTemplates) {
+  content.Write("templates/Bullet.json", R"({"root": {"name": "Bullet", "components": [{"type": "Test.Probe"}]}})");
+  content.Write("templates/Gun.json", R"({"root": {"name": "Gun", "components": [
+      {"type": "Test.Probe", "fields": {"target": {"template": "Bullet"}, "peer": {"template": "Bullet", "type": "Test.Probe"}}}]}})");
+  content.Write("assets/Spawns.json", R"({"type": "SpawnTable", "fields": {"bullet": "Bullet", "probe": {"template": "Bullet"}}})");
+  content.Write("assets/BadSpawns.json", R"({"type": "SpawnTable", "fields": {"bullet": "Nothing", "probe": {"path": "x"}}})");
+
+  engine::SceneObject* gun = library.InstantiateTemplate("Gun");
+  ASSERT_NE(gun, nullptr);
+  engine::SceneObject* bullet = library.TemplateObject("Bullet");
+  ASSERT_NE(bullet, nullptr);
+  EXPECT_EQ(gun->GetComponent<Probe>()->target.Get(), bullet);
+  EXPECT_EQ(gun->GetComponent<Probe>()->peer.Get(), bullet->GetComponent<Probe>());
+
+  auto* spawns = library.DataAsset<contenttest::SpawnTable>("Spawns");
+  ASSERT_NE(spawns, nullptr);
+  EXPECT_EQ(spawns->bullet.Get(), bullet);
+  EXPECT_EQ(spawns->probe.Get(), bullet->GetComponent<Probe>());
+
+  engine::LogCapture log;
+  auto* bad = library.DataAsset<contenttest::SpawnTable>("BadSpawns");
+  ASSERT_NE(bad, nullptr);
+  EXPECT_FALSE(bad->bullet);
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "BadSpawns.json: fields.bullet: template 'Nothing' cannot be loaded"), 1);
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "BadSpawns.json: fields.probe: a data asset names templates"), 1);
+}
+
+}  // namespace

@@ -124,3 +124,18 @@ TEST_F(PreferencesStoreTest, UnwritableDirectoryReportsAndKeepsTheValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PreferencesStoreWithoutDirectory, KeepsValuesInMemoryAndSaysSavingFails) {
+  engine::LogCapture log;
+  {
+    engine::PreferencesStore store{std::filesystem::path()};
+    store.SetString("k", "v");
+    EXPECT_EQ(store.GetString("k"), "v");
+    EXPECT_FALSE(store.Save());
+  }
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "there is no data directory"), 2);  // Save and exit
+}
+
+}  // namespace
