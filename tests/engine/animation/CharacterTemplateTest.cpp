@@ -12,6 +12,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ class CharacterTemplateTest : public ::testing::Test {
                                                         types)) {
     engine::RegisterAnimationTypes(types);
     types.Register<StateJournal>("Test.StateJournal");
+    types.Register<engine::CapsuleCollider>("CapsuleCollider");
     world.SetFrameDelta(0.125f);
     Journal().clear();
   }
@@ -55,6 +57,11 @@ TEST_F(CharacterTemplateTest, LoadsAndATriggerDrivesItThroughTwoStates) {
   ASSERT_NE(animator, nullptr);
   ASSERT_NE(animator->Controller(), nullptr);
   EXPECT_EQ(animator->Controller()->name, "Guard");
+
+  auto* body = guard->GetComponent<engine::CapsuleCollider>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_FLOAT_EQ(body->Height(), 1.8f);
+  EXPECT_FLOAT_EQ(body->Radius(), 0.3f);
 
   // Bones come from the template's bone map.
   EXPECT_EQ(animator->GetBoneTransform(engine::HumanBone::HEAD), guard->GetTransform().Find("Body/Hips/Spine/Head"));
