@@ -5,7 +5,8 @@
 //
 // Blending: higher layers take their share of the weight first and lower ones get what remains;
 // states of one layer share by their weights (scaled down when they sum past 1). Whatever weight
-// is left keeps the transform's own value.
+// is left keeps the transform's own value. Children are looked up by their paths when clips or
+// mixing transforms change (and before the first step); a missing child is logged.
 #include <memory>
 #include <string>
 #include <string_view>
