@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TypeRegistry.h"
@@ -20,11 +21,18 @@
 #include "engine/render/Display.h"
 #include "engine/ui/UiSetup.h"
 #include "engine/ui/UiTypes.h"
+#include "framework/ai/FrameworkBtTypes.h"
+#include "framework/foundation/FoundationTypes.h"
 
 namespace {
 
 // Every library adds its run-time types here, once, before any content is read.
-void RegisterTypes(engine::TypeRegistry& types) { engine::ui::RegisterUiTypes(types); }
+void RegisterTypes(engine::TypeRegistry& types) {
+  engine::ui::RegisterUiTypes(types);
+  engine::RegisterAnimationTypes(types);
+  Daruvex::RegisterFoundationTypes(types);
+  Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
+}
 
 std::filesystem::path ExecutableDirectory() {
   std::error_code ec;
