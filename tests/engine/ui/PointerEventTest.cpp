@@ -235,6 +235,9 @@ TEST_F(PointerEventTest, EventTriggerHandlesExactlyTheKindsOfItsTable) {
   PointerEvent e;
   Execute(&hotSpot.GetSceneObject(), e, PointerEventKind::BEGIN_DRAG);
   EXPECT_EQ(begins, 1);
+  // A kind out of the enumeration, as a broken document may give, handles nothing.
+  trigger.triggers.emplace_back().eventID = static_cast<PointerEventKind>(99);
+  EXPECT_EQ(trigger.HandledKinds(), KindBit(PointerEventKind::BEGIN_DRAG));
   EXPECT_EQ(e.position, Vector2(1.0f, 2.0f));
 }
 
