@@ -19,6 +19,7 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Display.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiSetup.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/ai/FrameworkBtTypes.h"
@@ -28,6 +29,7 @@ namespace {
 
 // Every library adds its run-time types here, once, before any content is read.
 void RegisterTypes(engine::TypeRegistry& types) {
+  engine::RegisterRenderTypes(types);
   engine::ui::RegisterUiTypes(types);
   engine::RegisterAnimationTypes(types);
   Daruvex::RegisterFoundationTypes(types);
