@@ -57,8 +57,10 @@ Scene* SceneLoader::LoadScene(int buildIndex, SceneLoadMode mode) {
   std::string savedFile = std::move(documentFile_);
   Scene* scene = nullptr;
   if (Read(*op)) {
-    Activate(*op);
-    scene = world_.FindScene(op->SceneName());
+    const int handle = Activate(*op);
+    for (int i = 0; i < world_.SceneCount(); ++i) {
+      if (world_.GetScene(i)->Handle() == handle) scene = world_.GetScene(i);
+    }
   } else {
     Fail(*op);
   }
@@ -102,11 +104,12 @@ void SceneLoader::Fail(SceneLoadOperation& op) {
   document_.reset();
 }
 
-void SceneLoader::Activate(SceneLoadOperation& op) {
+int SceneLoader::Activate(SceneLoadOperation& op) {
   std::shared_ptr<const Json> document = std::move(document_);
   const std::string file = documentFile_;
   // Old scenes go first, so their objects' destruction hooks run before the new ones are made.
   Scene& scene = world_.CreateScene(op.SceneName(), op.BuildIndex());
+  const int handle = scene.Handle();
   if (op.Mode() == SceneLoadMode::SINGLE) {
     world_.SetActiveScene(scene);
     std::vector<Scene*> old;
@@ -124,6 +127,7 @@ void SceneLoader::Activate(SceneLoadOperation& op) {
     SceneActivated.Invoke(scene);
   }
   op.Completed.Invoke(op);
+  return handle;
 }
 
 void SceneLoader::RunStage(FrameStage, World& world) {

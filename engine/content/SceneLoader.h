@@ -51,7 +51,8 @@ class SceneLoader final : public WorldSystem {
   std::shared_ptr<SceneLoadOperation> Failed(std::string name, int buildIndex, SceneLoadMode mode);
   // Reads the document; false when it cannot be had.
   bool Read(SceneLoadOperation& op);
-  void Activate(SceneLoadOperation& op);
+  // The new scene's handle (callbacks may have unloaded it again).
+  int Activate(SceneLoadOperation& op);
   void Fail(SceneLoadOperation& op);
   std::shared_ptr<SceneLoadOperation> Unload(std::string name, int buildIndex);
 
