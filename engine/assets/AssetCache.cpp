@@ -4,13 +4,25 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
 AssetCache& AssetCache::Of(World& world) {
   if (auto* c = world.GetSystem<AssetCache>()) return *c;
-  return world.AddSystem<AssetCache>();
+  AssetCache& c = world.AddSystem<AssetCache>();
+  c.world_ = &world;
+  return c;
+}
+
+std::filesystem::path AssetCache::ContentRoot() const {
+  if (!contentRoot_.empty()) return contentRoot_;
+  World* w = world_ != nullptr ? world_ : World::Current();
+  if (w != nullptr) {
+    if (auto* library = w->GetSystem<ContentLibrary>()) return library->Root();
+  }
+  return "content";
 }
 
 AssetCache* AssetCache::Current() {
@@ -38,7 +50,7 @@ std::optional<std::filesystem::path> ContentFile(const std::filesystem::path& ro
 
 namespace {
 std::string Where(std::string_view file, std::string_view field) {
-  std::string s(file.empty() ? std::string_view("(no file)") : file);
+  std::string s(file.empty() ? std::string_view("(file not named)") : file);
   s += ": ";
   if (!field.empty()) {
     s += "field '";
@@ -70,10 +82,10 @@ bool AssetCache::Resolve(AssetRefBase& ref, std::string_view referringFile, std:
     return false;
   }
   AssetRequest request;
-  request.contentRoot = contentRoot_;
+  request.contentRoot = ContentRoot();
   request.path = path;
   request.declaredLength = ref.DeclaredLength();
-  const auto file = ContentFile(contentRoot_, path);
+  const auto file = ContentFile(request.contentRoot, path);
   AssetLoadResult result;
   if (!file) {
     result.problem = "the path leaves the content directory";

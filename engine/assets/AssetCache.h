@@ -47,8 +47,14 @@ class AssetCache final : public WorldSystem {
   uint32_t Stages() const override { return 0; }
   void RunStage(FrameStage, World&) override {}
 
+  // Where content paths start: set here, else the root of the world's content library, else
+  // "content".
   void SetContentRoot(std::filesystem::path root) { contentRoot_ = std::move(root); }
-  const std::filesystem::path& ContentRoot() const { return contentRoot_; }
+  std::filesystem::path ContentRoot() const;
+
+  // The file whose fields are being read, named in the errors of references that fail. Set by
+  // an AssetFileScope around the read.
+  const std::string& ReferringFile() const { return referringFile_; }
 
   // A second loader for one kind replaces the first.
   template <class T>
@@ -93,11 +99,30 @@ class AssetCache final : public WorldSystem {
     }
   };
 
-  std::filesystem::path contentRoot_ = "content";
+  friend class AssetFileScope;
+
+  World* world_ = nullptr;
+  std::filesystem::path contentRoot_;
+  std::string referringFile_;
   std::unordered_map<std::type_index, LoaderEntry> loaders_;
   std::unordered_map<Key, std::shared_ptr<void>, KeyHash> assets_;
   // Paths already reported as missing, so a path named by many fields is loaded (and fails) once.
   std::unordered_map<Key, std::string, KeyHash> failures_;
+};
+
+// Names the file being read for the asset references read meanwhile.
+class AssetFileScope {
+ public:
+  AssetFileScope(AssetCache& cache, std::string file) : cache_(cache), previous_(std::move(cache.referringFile_)) {
+    cache_.referringFile_ = std::move(file);
+  }
+  ~AssetFileScope() { cache_.referringFile_ = std::move(previous_); }
+  AssetFileScope(const AssetFileScope&) = delete;
+  AssetFileScope& operator=(const AssetFileScope&) = delete;
+
+ private:
+  AssetCache& cache_;
+  std::string previous_;
 };
 
 // A content path as a file under `root`; none when it is absolute or would leave the root.

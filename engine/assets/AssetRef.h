@@ -1,7 +1,9 @@
 #pragma once
-// A field that names a shared asset (a clip, texture, sprite, template, curve, sequence) by its
-// content path. Reading a document fills the path; the asset cache then binds the field to the
-// one shared copy of the asset, loaded on first use.
+// A field that names a shared asset (a clip, texture, sprite, curve, ...) by its content path.
+// In a document it reads {"path": "media/ui/enter.wav"} (a clip may add "length", the seconds
+// its silent stand-in lasts when the file is missing). As soon as a document's fields are read
+// the field is bound, through the world's asset cache, to the one shared copy of the asset,
+// loaded on first use; a path that cannot be loaded is an error and leaves the field empty.
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -11,7 +13,7 @@
 
 namespace engine {
 
-class AssetRefBase : public Reflected {
+class AssetRefBase : public ExtensionField {
  public:
   AssetRefBase() = default;
   explicit AssetRefBase(std::string path) : path_(std::move(path)) {}
@@ -32,11 +34,8 @@ class AssetRefBase : public Reflected {
   virtual void Bind(std::shared_ptr<void> asset) = 0;
   virtual void Unbind() = 0;
 
-  // Visitors that do not know asset references see the path (and a clip's length) as fields.
-  void VisitFields(FieldVisitor& v) override {
-    v.Visit("path", path_);
-    v.Visit("length", declaredLength_);
-  }
+  // Visitors see the path and a clip's length as fields; a JSON reader's visit binds the field.
+  void VisitFields(FieldVisitor& v) override;
 
  private:
   std::string path_;
