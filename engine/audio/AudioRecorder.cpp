@@ -4,18 +4,6 @@
 
 namespace engine {
 
-const char* ToString(AudioEventKind kind) {
-  switch (kind) {
-    case AudioEventKind::PLAY: return "PLAY";
-    case AudioEventKind::ONE_SHOT: return "ONE_SHOT";
-    case AudioEventKind::STOP: return "STOP";
-    case AudioEventKind::PAUSE: return "PAUSE";
-    case AudioEventKind::RESUME: return "RESUME";
-    case AudioEventKind::END: return "END";
-  }
-  return "UNKNOWN";
-}
-
 std::vector<AudioEvent> AudioRecorder::EventsOf(const AudioSource& source) const {
   const Ref<AudioSource> ref(const_cast<AudioSource*>(&source));
   std::vector<AudioEvent> out;
