@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace engine {
@@ -14,10 +13,11 @@ namespace {
 double FloatForJson(float f) {
   if (!std::isfinite(f)) return static_cast<double>(f);
   char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof(buf) - 1, f);
+  auto [end, ec] = std::to_chars(buf, buf + sizeof(buf), f);
   if (ec != std::errc()) return static_cast<double>(f);
-  *end = '\0';
-  return std::strtod(buf, nullptr);
+  double d = static_cast<double>(f);
+  std::from_chars(buf, end, d);  // locale-independent, unlike strtod
+  return d;
 }
 
 Json VectorJson(const float* v, int count) {
@@ -415,7 +415,7 @@ JsonReadResult ReadJsonText(const std::string& text, Reflected& object, JsonRefC
   Json parsed;
   try {
     parsed = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // syntax errors, and numbers out of range such as 1e400
     JsonReadResult r;
     r.errors.push_back({"", std::string("syntax error: ") + e.what()});
     return r;

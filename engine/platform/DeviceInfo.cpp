@@ -3,7 +3,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <charconv>
 #include <fstream>
 #include <thread>
 
@@ -48,7 +48,11 @@ DeviceInfo DeviceInfo::Query() {
     info.processorType = u.machine;
   }
   if (std::string model = CpuInfoValue("model name"); !model.empty()) info.processorType = model;
-  if (std::string mhz = CpuInfoValue("cpu MHz"); !mhz.empty()) info.processorFrequency = static_cast<int>(std::atof(mhz.c_str()) + 0.5);
+  if (std::string mhz = CpuInfoValue("cpu MHz"); !mhz.empty()) {
+    double value = 0.0;
+    std::from_chars(mhz.data(), mhz.data() + mhz.size(), value);
+    info.processorFrequency = static_cast<int>(value + 0.5);
+  }
   info.processorCount = static_cast<int>(std::thread::hardware_concurrency());
   const long pages = sysconf(_SC_PHYS_PAGES);
   const long pageSize = sysconf(_SC_PAGESIZE);

@@ -1,0 +1,54 @@
+#pragma once
+// The physics queries and settings of the current world, for code that has no world at hand.
+// Every call answers "nothing" when there is no current world.
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Layers.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/RayHit.h"
+#include "engine/physics/TriggerQuery.h"
+
+namespace engine {
+
+class Collider;
+
+class Physics {
+ public:
+  static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+  static Vector3 Gravity();
+  static void SetGravity(const Vector3& gravity);
+  static void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  static bool GetIgnoreLayerCollision(int a, int b);
+  static void SyncTransforms();
+
+  static std::optional<RayHit> RayCast(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
+                                       uint32_t layerMask = Layers::kDefaultRaycastLayers,
+                                       TriggerQuery triggers = TriggerQuery::IGNORE);
+  static std::optional<RayHit> RayCast(const Ray& ray, float maxDistance = kInfinity,
+                                       uint32_t layerMask = Layers::kDefaultRaycastLayers,
+                                       TriggerQuery triggers = TriggerQuery::IGNORE);
+  // One hit per collider, nearest first.
+  static std::vector<RayHit> RayCastAll(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
+                                        uint32_t layerMask = Layers::kDefaultRaycastLayers,
+                                        TriggerQuery triggers = TriggerQuery::IGNORE);
+  static std::optional<RayHit> LineCast(const Vector3& start, const Vector3& end,
+                                        uint32_t layerMask = Layers::kDefaultRaycastLayers,
+                                        TriggerQuery triggers = TriggerQuery::IGNORE);
+  static std::optional<RayHit> SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                                          float maxDistance = kInfinity,
+                                          uint32_t layerMask = Layers::kDefaultRaycastLayers,
+                                          TriggerQuery triggers = TriggerQuery::IGNORE);
+  static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
+                                              uint32_t layerMask = Layers::kAllLayers,
+                                              TriggerQuery triggers = TriggerQuery::IGNORE);
+  // Into the caller's buffer: at most results.size() colliders; returns how many.
+  static int OverlapSphere(const Vector3& center, float radius, std::span<Collider*> results,
+                           uint32_t layerMask = Layers::kAllLayers, TriggerQuery triggers = TriggerQuery::IGNORE);
+};
+
+}  // namespace engine

@@ -1,0 +1,332 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsWorldBullet.h"
+#include "engine/physics/RigidBody.h"
+
+namespace engine {
+
+int LayerOfBulletObject(const btCollisionObject* o) {
+  if (o == nullptr) return -1;
+  switch (static_cast<BulletObjectTag>(o->getUserIndex())) {
+    case BulletObjectTag::COLLIDER: return static_cast<const Collider*>(o->getUserPointer())->GetSceneObject().Layer();
+    case BulletObjectTag::BODY: return static_cast<const RigidBody*>(o->getUserPointer())->GetSceneObject().Layer();
+    default: return -1;
+  }
+}
+
+bool PhysicsWorld::Bullet::LayerFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+  if ((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) == 0) return false;
+  if ((p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0) return false;
+  const int l0 = LayerOfBulletObject(static_cast<const btCollisionObject*>(p0->m_clientObject));
+  const int l1 = LayerOfBulletObject(static_cast<const btCollisionObject*>(p1->m_clientObject));
+  return l0 < 0 || l1 < 0 || settings->LayersCollide(l0, l1);
+}
+
+PhysicsWorld::Bullet::Bullet(const PhysicsSettings& s)
+    : dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
+  filter.settings = &s;
+  world.getPairCache()->setOverlapFilterCallback(&filter);
+  // Colliders without bodies are moved only by the sync, which updates their bounds itself.
+  world.setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::PhysicsWorld(World& world) : world_(world), bt_(std::make_unique<Bullet>(settings_)) {
+  bt_->world.setGravity(ToBt(settings_.gravity));
+  colliders_.reserve(256);
+  colliderTransforms_.reserve(256);
+  changed_.reserve(256);
+  overlapScratch_.reserve(64);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components that outlive the system (never in a normal teardown) must not call back.
+  for (Joint* j : joints_) {
+    j->DropConstraint();
+    j->world_ = nullptr;
+  }
+  for (RigidBody* b : bodies_) {
+    if (b->body_ && b->body_->isInWorld()) bt_->world.removeRigidBody(b->body_.get());
+    b->world_ = nullptr;
+  }
+  for (Collider* c : colliders_) {
+    if (c->object_ && c->object_->getBroadphaseHandle()) bt_->world.removeCollisionObject(c->object_.get());
+    c->world_ = nullptr;
+    c->body_ = nullptr;
+  }
+}
+
+PhysicsWorld& PhysicsWorld::Of(World& world) {
+  if (PhysicsWorld* p = world.GetSystem<PhysicsWorld>()) return *p;
+  return world.AddSystem<PhysicsWorld>(world);
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+  World* w = World::Current();
+  return w != nullptr ? &Of(*w) : nullptr;
+}
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object) {
+  if (object == nullptr || object->getUserIndex() != static_cast<int>(BulletObjectTag::COLLIDER)) return nullptr;
+  return static_cast<Collider*>(object->getUserPointer());
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::BulletWorld() { return bt_->world; }
+
+void PhysicsWorld::SetGravity(const Vector3& gravity) {
+  settings_.gravity = gravity;
+  bt_->world.setGravity(ToBt(gravity));
+  for (RigidBody* b : bodies_) {
+    b->ApplyGravity();
+    if (b->body_) b->body_->activate(true);
+  }
+}
+
+void PhysicsWorld::RunStage(FrameStage stage, World& world) {
+  if (stage == FrameStage::FIXED_STEP) Simulate(world.GetClock().FixedDeltaTime());
+}
+
+// ---- Simulation ---------------------------------------------------------------------------------
+
+void PhysicsWorld::SyncTransforms() {
+  changed_.clear();
+  const std::size_t n = colliders_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Transform* t = colliderTransforms_[i];
+    if (!t->HasChanged()) continue;
+    colliders_[i]->SyncPose();
+    changed_.push_back(t);
+  }
+  for (RigidBody* b : bodies_) {
+    Transform& t = b->GetTransform();
+    if (!t.HasChanged()) continue;
+    b->SyncFromTransform();
+    changed_.push_back(&t);
+  }
+  for (Transform* t : changed_) t->SetHasChanged(false);
+}
+
+void PhysicsWorld::Simulate(float dt) {
+  SyncTransforms();
+  for (Joint* j : joints_) j->TryBuild();
+  if (dt > 0.0f) bt_->world.stepSimulation(dt, 0);
+  WriteBodiesToTransforms();
+  SyncTransforms();
+  FindTriggerPairs();
+  tracker_.Deliver();
+}
+
+void PhysicsWorld::WriteBodiesToTransforms() {
+  if (!bodiesSorted_) {
+    // Parents before children, so that a child's world pose is set last.
+    writeOrder_ = bodies_;
+    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                     [](const RigidBody* a, const RigidBody* b) { return a->Depth() < b->Depth(); });
+    bodiesSorted_ = true;
+  }
+  for (RigidBody* b : writeOrder_) b->WriteToTransform();
+}
+
+namespace {
+
+class TriggerCandidates final : public btBroadphaseAabbCallback {
+ public:
+  TriggerCandidates(Collider& trigger, btCollisionWorld& world, const PhysicsSettings& settings, TriggerTracker& tracker)
+      : trigger_(trigger), world_(world), settings_(settings), tracker_(tracker) {}
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    Collider* other = PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (other == nullptr || other == &trigger_ || other->BulletShape() == nullptr) return true;
+    // Two triggers meet twice; the tracker keeps the pair once.
+    auto moves = [](const Collider& c) {
+      return c.AttachedRigidBody() != nullptr || c.Kind() == ColliderKind::CHARACTER_CONTROLLER;
+    };
+    if (!moves(trigger_) && !moves(*other)) return true;
+    if (!settings_.LayersCollide(trigger_.GetSceneObject().Layer(), other->GetSceneObject().Layer())) return true;
+    Touch touch;
+    world_.contactPairTest(trigger_.BulletObject(), other->BulletObject(), touch);
+    if (touch.touched) tracker_.Report(trigger_, *other);
+    return true;
+  }
+
+ private:
+  struct Touch final : btCollisionWorld::ContactResultCallback {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*,
+                             int, int) override {
+      if (cp.getDistance() <= 1e-4) touched = true;
+      return 0;
+    }
+    bool touched = false;
+  };
+
+  Collider& trigger_;
+  btCollisionWorld& world_;
+  const PhysicsSettings& settings_;
+  TriggerTracker& tracker_;
+};
+
+}  // namespace
+
+void PhysicsWorld::FindTriggerPairs() {
+  tracker_.BeginStep();
+  for (std::size_t i = 0; i < triggerColliders_.size(); ++i) {
+    Collider* t = triggerColliders_[i];
+    btCollisionObject* o = t->BulletObject();
+    if (o == nullptr || o->getBroadphaseHandle() == nullptr) continue;
+    btVector3 mn, mx;
+    t->BulletShape()->getAabb(o->getWorldTransform(), mn, mx);
+    TriggerCandidates cb(*t, bt_->world, settings_, tracker_);
+    bt_->broadphase.aabbTest(mn, mx, cb);
+  }
+}
+
+// ---- Registration -------------------------------------------------------------------------------
+
+RigidBody* PhysicsWorld::FindBody(const Collider& collider) const {
+  for (Transform* t = &collider.GetTransform(); t != nullptr; t = t->Parent()) {
+    RigidBody* b = t->GetSceneObject().GetComponent<RigidBody>();
+    if (b != nullptr && b->world_ == this) return b;
+  }
+  return nullptr;
+}
+
+void PhysicsWorld::InsertObject(Collider& c) {
+  btCollisionObject* o = c.object_.get();
+  const bool queryOnly = c.IsTrigger() || c.body_ != nullptr;
+  int flags = o->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
+  if (c.IsTrigger()) {
+    flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  } else {
+    flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  }
+  o->setCollisionFlags(flags);
+  o->setCollisionShape(c.shape_.get());
+  o->setWorldTransform(ToBt(c.ShapePosition(), c.ShapeRotation()));
+  bt_->world.addCollisionObject(o, queryOnly ? kGroupQuery : kGroupStatic, queryOnly ? 0 : kGroupBody);
+}
+
+void PhysicsWorld::Refresh(Collider& c) {
+  if (c.world_ != this) return;
+  btCollisionObject* o = c.object_.get();
+  if (o->getBroadphaseHandle() != nullptr) bt_->world.removeCollisionObject(o);
+  auto it = std::find(triggerColliders_.begin(), triggerColliders_.end(), &c);
+  const bool listed = it != triggerColliders_.end();
+  const bool wanted = c.IsTrigger() && c.shape_ != nullptr;
+  if (listed && !wanted) {
+    triggerColliders_.erase(it);
+  } else if (!listed && wanted) {
+    triggerColliders_.push_back(&c);
+  }
+  if (c.shape_ != nullptr) InsertObject(c);
+  if (c.body_ != nullptr) c.body_->RebuildShape();
+}
+
+void PhysicsWorld::ReattachCollider(Collider& c) {
+  RigidBody* body = FindBody(c);
+  if (body == c.body_) return;
+  if (RigidBody* old = c.body_) {
+    c.body_ = nullptr;
+    old->DetachCollider(c);
+  }
+  c.body_ = body;
+  Refresh(c);
+  if (body != nullptr) body->AttachCollider(c);
+}
+
+void PhysicsWorld::Add(Collider& c) {
+  if (c.world_ == this) return;
+  c.world_ = this;
+  c.sequence_ = nextSequence_++;
+  if (c.object_ == nullptr) {
+    c.object_ = std::make_unique<btCollisionObject>();
+    c.object_->setUserPointer(&c);
+    c.object_->setUserIndex(static_cast<int>(BulletObjectTag::COLLIDER));
+  }
+  c.slot_ = static_cast<int>(colliders_.size());
+  colliders_.push_back(&c);
+  colliderTransforms_.push_back(&c.GetTransform());
+  c.body_ = FindBody(c);
+  c.SyncPose();  // builds the shape when missing or rescaled, which inserts the object
+  if (c.object_->getBroadphaseHandle() == nullptr) Refresh(c);
+  if (c.body_ != nullptr) c.body_->AttachCollider(c);
+}
+
+void PhysicsWorld::Remove(Collider& c) {
+  if (c.world_ != this) return;
+  tracker_.Forget(c);
+  if (RigidBody* b = c.body_) {
+    c.body_ = nullptr;
+    b->DetachCollider(c);
+  }
+  if (c.object_ && c.object_->getBroadphaseHandle() != nullptr) bt_->world.removeCollisionObject(c.object_.get());
+  const int slot = c.slot_;
+  if (slot >= 0 && slot < static_cast<int>(colliders_.size()) && colliders_[slot] == &c) {
+    colliders_[slot] = colliders_.back();
+    colliderTransforms_[slot] = colliderTransforms_.back();
+    colliders_[slot]->slot_ = slot;
+    colliders_.pop_back();
+    colliderTransforms_.pop_back();
+  }
+  triggerColliders_.erase(std::remove(triggerColliders_.begin(), triggerColliders_.end(), &c), triggerColliders_.end());
+  c.slot_ = -1;
+  c.world_ = nullptr;
+}
+
+void PhysicsWorld::Add(RigidBody& b) {
+  if (b.world_ == this) return;
+  b.world_ = this;
+  b.Create();
+  bodies_.push_back(&b);
+  bodiesSorted_ = false;
+  b.SyncFromTransform();
+  b.RebuildShape();
+  std::vector<Collider*> below;
+  b.GetSceneObject().GetComponentsInChildren<Collider>(below, true);
+  for (Collider* c : below) {
+    if (c->world_ == this) ReattachCollider(*c);
+  }
+}
+
+void PhysicsWorld::Remove(RigidBody& b) {
+  if (b.world_ != this) return;
+  for (Joint* j : joints_) {
+    if (j->Uses(b)) j->DropConstraint();
+  }
+  const std::vector<Collider*> attached = b.colliders_;
+  for (Collider* c : attached) {
+    c->body_ = nullptr;
+    Refresh(*c);
+  }
+  b.colliders_.clear();
+  if (b.body_ && b.body_->isInWorld()) bt_->world.removeRigidBody(b.body_.get());
+  bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &b), bodies_.end());
+  bodiesSorted_ = false;
+  b.world_ = nullptr;
+  for (Collider* c : attached) ReattachCollider(*c);
+}
+
+void PhysicsWorld::Add(Joint& j) {
+  if (j.world_ == this) return;
+  j.world_ = this;
+  // Made at the next fixed step, once the caller has set the connected body.
+  joints_.push_back(&j);
+}
+
+void PhysicsWorld::Remove(Joint& j) {
+  if (j.world_ != this) return;
+  j.DropConstraint();
+  joints_.erase(std::remove(joints_.begin(), joints_.end(), &j), joints_.end());
+  j.world_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// Exact ray and closest-point tests on primitive shapes, used by the queries.
+// Rays are (origin, unit direction); a ray that starts inside a solid shape does not hit it.
+#include <optional>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+struct ShapeRayHit {
+  float distance = 0.0f;
+  Vector3 normal{0.0f, 0.0f, 0.0f};
+};
+
+class ShapeMath {
+ public:
+  static std::optional<ShapeRayHit> RaySphere(const Vector3& origin, const Vector3& dir, float maxDistance,
+                                              const Vector3& center, float radius);
+  // Box centred on the origin of its own frame, axis-aligned there.
+  static std::optional<ShapeRayHit> RayBox(const Vector3& origin, const Vector3& dir, float maxDistance,
+                                           const Vector3& halfExtents);
+  // Capsule around the segment a-b.
+  static std::optional<ShapeRayHit> RayCapsule(const Vector3& origin, const Vector3& dir, float maxDistance,
+                                               const Vector3& a, const Vector3& b, float radius);
+  // One-sided: only a ray against the front face (normal = cross(b - a, c - a)) hits.
+  // `u`, `v` receive the barycentric weights of b and c.
+  static std::optional<float> RayTriangle(const Vector3& origin, const Vector3& dir, float maxDistance,
+                                          const Vector3& a, const Vector3& b, const Vector3& c, float* u = nullptr,
+                                          float* v = nullptr);
+
+  static Vector3 ClosestPointOnSegment(const Vector3& p, const Vector3& a, const Vector3& b);
+  static Vector3 ClosestPointOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c);
+  // Closest point of the solid box (the point itself when inside).
+  static Vector3 ClosestPointOnBox(const Vector3& p, const Vector3& halfExtents);
+
+  static bool IsFinite(const Vector3& v);
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// Recognised by kind only: a wheel has no shape here, so queries and bodies never meet it.
+class WheelCollider final : public CopyableComponent<WheelCollider, Collider> {
+ public:
+  ColliderKind Kind() const override { return ColliderKind::WHEEL; }
+  std::optional<RayHit> RayTest(const Vector3&, const Vector3&, float) const override { return std::nullopt; }
+  bool OverlapsSphere(const Vector3&, float) const override { return false; }
+
+ protected:
+  std::unique_ptr<btCollisionShape> BuildShape() const override { return nullptr; }
+  Bounds ComputeBounds() const override { return Bounds(shapePosition_, Vector3(0.0f)); }
+};
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/RigidBody.h"
+
+namespace engine::test {
+namespace {
+
+class RigidBodyTest : public PhysicsFixture {
+ protected:
+  RigidBody& Ball(const Vector3& p, float radius = 0.5f) {
+    SphereCollider& s = Sphere("ball", p, radius);
+    return s.GetSceneObject().AddComponent<RigidBody>();
+  }
+  void Seconds(float s) { world.StepFrames(static_cast<int>(s * 60.0f + 0.5f)); }
+};
+
+TEST_F(RigidBodyTest, FallsUnderGravityAndRestsOnABox) {
+  Box("ground", Vector3(0.0f, -0.5f, 0.0f), Vector3(20.0f, 1.0f, 20.0f));
+  RigidBody& ball = Ball(Vector3(0.0f, 5.0f, 0.0f));
+  world.StepFrames(30);
+  const float y = ball.GetTransform().Position().y;
+  EXPECT_LT(y, 4.0f);  // fell about 1.2 in half a second
+  EXPECT_LT(ball.Velocity().y, -3.0f);
+  Seconds(4.0f);
+  EXPECT_NEAR(ball.GetTransform().Position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(ball.Velocity().y, 0.0f, 0.1f);
+  // The collider moved with it: a query finds it at rest.
+  const auto hit = physics.RayCast(Vector3(0.0f, 5.0f, 0.0f), Vector3(0.0f, -1.0f, 0.0f));
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->GetRigidBody(), &ball);
+  EXPECT_NEAR(hit->point.y, 1.0f, 0.05f);
+}
+
+TEST_F(RigidBodyTest, FreeFallMatchesGravityAndUseGravityOff) {
+  RigidBody& a = Ball(Vector3(0.0f, 100.0f, 0.0f));
+  RigidBody& b = Ball(Vector3(10.0f, 100.0f, 0.0f));
+  b.SetUseGravity(false);
+  world.StepFrames(60);  // one second: 50 fixed steps of 0.02
+  EXPECT_NEAR(a.Velocity().y, -9.81f, 0.05f);
+  EXPECT_NEAR(a.GetTransform().Position().y, 100.0f - 0.5f * 9.81f, 0.15f);
+  EXPECT_FLOAT_EQ(b.GetTransform().Position().y, 100.0f);
+  physics.SetGravity(Vector3(0.0f, 0.0f, 0.0f));
+  const float v = a.Velocity().y;
+  world.StepFrames(30);
+  EXPECT_NEAR(a.Velocity().y, v, 1e-3f);
+}
+
+TEST_F(RigidBodyTest, ForceModes) {
+  physics.SetGravity(Vector3(0.0f));
+  struct Case {
+    ForceMode mode;
+    float mass;
+    float expectedSpeed;  // after one fixed step of 0.02 s with a push of 10 along x
+  };
+  const Case cases[] = {
+      {ForceMode::FORCE, 2.0f, 10.0f / 2.0f * 0.02f},
+      {ForceMode::ACCELERATION, 2.0f, 10.0f * 0.02f},
+      {ForceMode::IMPULSE, 2.0f, 10.0f / 2.0f},
+      {ForceMode::VELOCITY_CHANGE, 2.0f, 10.0f},
+  };
+  float x = 0.0f;
+  for (const Case& c : cases) {
+    RigidBody& b = Ball(Vector3(x, 0.0f, 0.0f));
+    x += 10.0f;
+    b.SetMass(c.mass);
+    b.AddForce(Vector3(10.0f, 0.0f, 0.0f), c.mode);
+    physics.Simulate(0.02f);
+    EXPECT_NEAR(b.Velocity().x, c.expectedSpeed, 1e-3f) << static_cast<int>(c.mode);
+    // Continuous forces last one step only.
+    physics.Simulate(0.02f);
+    EXPECT_NEAR(b.Velocity().x, c.expectedSpeed, 1e-3f) << static_cast<int>(c.mode);
+  }
+}
+
+TEST_F(RigidBodyTest, ExplosionPushesAwayAndFallsOffWithDistance) {
+  physics.SetGravity(Vector3(0.0f));
+  RigidBody& nearBody = Ball(Vector3(2.0f, 0.0f, 0.0f));
+  RigidBody& farBody = Ball(Vector3(0.0f, 0.0f, 6.0f));
+  RigidBody& outside = Ball(Vector3(-20.0f, 0.0f, 0.0f));
+  for (RigidBody* b : {&nearBody, &farBody, &outside}) b->AddExplosionForce(10.0f, Vector3(0.0f), 10.0f, 0.0f, ForceMode::IMPULSE);
+  physics.Simulate(0.02f);
+  EXPECT_NEAR(nearBody.Velocity().x, 10.0f * 0.8f, 1e-3f);
+  EXPECT_NEAR(farBody.Velocity().z, 10.0f * 0.4f, 1e-3f);
+  EXPECT_EQ(outside.Velocity(), Vector3(0.0f));
+}
+
+TEST_F(RigidBodyTest, KinematicBodyFollowsItsTransformAndIgnoresForces) {
+  RigidBody& b = Ball(Vector3(0.0f, 5.0f, 0.0f));
+  b.SetIsKinematic(true);
+  b.AddForce(Vector3(0.0f, 100.0f, 0.0f), ForceMode::IMPULSE);
+  world.StepFrames(30);
+  EXPECT_FLOAT_EQ(b.GetTransform().Position().y, 5.0f);
+  b.GetTransform().SetPosition(Vector3(3.0f, 5.0f, 0.0f));
+  world.StepFrames(2);
+  EXPECT_NEAR(b.Position().x, 3.0f, 1e-5f);
+  // Switched to dynamic it falls from where it was put.
+  b.SetIsKinematic(false);
+  world.StepFrames(30);
+  EXPECT_LT(b.GetTransform().Position().y, 4.5f);
+  EXPECT_NEAR(b.GetTransform().Position().x, 3.0f, 1e-4f);
+}
+
+TEST_F(RigidBodyTest, MovingADynamicBodysTransformTeleportsIt) {
+  RigidBody& b = Ball(Vector3(0.0f, 5.0f, 0.0f));
+  world.StepFrames(10);
+  b.GetTransform().SetPosition(Vector3(0.0f, 50.0f, 0.0f));
+  world.Step();
+  EXPECT_GT(b.GetTransform().Position().y, 49.0f);
+}
+
+TEST_F(RigidBodyTest, SleepAndWake) {
+  RigidBody& b = Ball(Vector3(0.0f, 5.0f, 0.0f));
+  b.Sleep();
+  EXPECT_TRUE(b.IsSleeping());
+  world.StepFrames(10);
+  EXPECT_FLOAT_EQ(b.GetTransform().Position().y, 5.0f);
+  b.WakeUp();
+  EXPECT_FALSE(b.IsSleeping());
+  world.StepFrames(10);
+  EXPECT_LT(b.GetTransform().Position().y, 5.0f);
+}
+
+TEST_F(RigidBodyTest, JointedPairFallsOnceSwitchedFromKinematicToDynamic) {
+  // A two-bone chain like a ragdoll limb: the child bone hangs below its parent.
+  SceneObject& upper = Place("upper", Vector3(0.0f, 10.0f, 0.0f));
+  upper.AddComponent<CapsuleCollider>();
+  RigidBody& upperBody = upper.AddComponent<RigidBody>();
+  SceneObject& lower = world.CreateObject("lower", upper.GetTransform());
+  lower.GetTransform().SetLocalPosition(Vector3(0.0f, -2.0f, 0.0f));
+  lower.AddComponent<CapsuleCollider>();
+  RigidBody& lowerBody = lower.AddComponent<RigidBody>();
+  auto& joint = lower.AddComponent<CharacterJoint>();
+  joint.connectedBody = upperBody;
+  joint.anchor = Vector3(0.0f, 1.0f, 0.0f);
+  auto& hinge = upper.AddComponent<HingeJoint>();  // a hinge to nothing would pin it: leave it off
+  hinge.SetEnabled(false);
+  upperBody.SetIsKinematic(true);
+  lowerBody.SetIsKinematic(true);
+
+  world.StepFrames(30);
+  EXPECT_FLOAT_EQ(upper.GetTransform().Position().y, 10.0f);
+  EXPECT_FLOAT_EQ(lower.GetTransform().Position().y, 8.0f);
+  ASSERT_NE(joint.Constraint(), nullptr);
+
+  upperBody.SetIsKinematic(false);
+  lowerBody.SetIsKinematic(false);
+  world.StepFrames(30);
+  const float upperY = upper.GetTransform().Position().y;
+  const float lowerY = lower.GetTransform().Position().y;
+  EXPECT_LT(upperY, 9.0f);
+  EXPECT_LT(lowerY, 7.0f);
+  // The joint holds the bones together at the anchor.
+  const Vector3 anchorOnLower = lower.GetTransform().TransformPoint(Vector3(0.0f, 1.0f, 0.0f));
+  const Vector3 anchorOnUpper = upper.GetTransform().TransformPoint(Vector3(0.0f, -1.0f, 0.0f));
+  EXPECT_LT(glm::length(anchorOnLower - anchorOnUpper), 0.05f);
+}
+
+TEST_F(RigidBodyTest, HingeToTheWorldHoldsABodyUp) {
+  SceneObject& door = Place("door", Vector3(0.0f, 2.0f, 0.0f));
+  door.AddComponent<BoxCollider>().SetSize(Vector3(1.0f, 2.0f, 0.1f));
+  door.AddComponent<RigidBody>();
+  auto& hinge = door.AddComponent<HingeJoint>();
+  hinge.axis = Vector3(0.0f, 1.0f, 0.0f);
+  hinge.anchor = Vector3(-0.5f, 0.0f, 0.0f);
+  world.StepFrames(60);
+  EXPECT_NEAR(door.GetTransform().Position().y, 2.0f, 0.05f);
+}
+
+TEST_F(RigidBodyTest, DestroyingABodyInAJointIsSafe) {
+  RigidBody& a = Ball(Vector3(0.0f, 5.0f, 0.0f));
+  RigidBody& b = Ball(Vector3(0.0f, 3.0f, 0.0f));
+  auto& j = b.GetSceneObject().AddComponent<CharacterJoint>();
+  j.connectedBody = a;
+  world.StepFrames(5);
+  world.Destroy(a.GetSceneObject());
+  world.StepFrames(5);
+  EXPECT_EQ(j.Constraint(), nullptr);
+  EXPECT_LT(b.GetTransform().Position().y, 3.0f);
+}
+
+TEST_F(RigidBodyTest, BodyAddedAfterItsColliderTakesItOver) {
+  SphereCollider& s = Sphere("s", Vector3(0.0f, 5.0f, 0.0f));
+  RigidBody& b = s.GetSceneObject().AddComponent<RigidBody>();
+  EXPECT_EQ(s.AttachedRigidBody(), &b);
+  world.StepFrames(20);
+  EXPECT_LT(s.GetTransform().Position().y, 5.0f);
+  b.SetEnabled(false);
+  EXPECT_EQ(s.AttachedRigidBody(), nullptr);
+  const float y = s.GetTransform().Position().y;
+  world.StepFrames(20);
+  EXPECT_FLOAT_EQ(s.GetTransform().Position().y, y);
+}
+
+}  // namespace
+}  // namespace engine::test

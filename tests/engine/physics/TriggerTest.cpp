@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/RigidBody.h"
+
+namespace engine::test {
+namespace {
+
+// Records the trigger hooks its object receives.
+class Recorder final : public Component {
+ public:
+  std::vector<std::string> events;
+  std::function<void(Collider&)> onEnter;
+  void OnTriggerEnter(Collider& other) override {
+    events.push_back("enter " + other.Name());
+    if (onEnter) onEnter(other);
+  }
+  void OnTriggerStay(Collider& other) override { events.push_back("stay " + other.Name()); }
+  void OnTriggerExit(Collider& other) override { events.push_back("exit " + other.Name()); }
+  int Count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+};
+
+class TriggerTest : public PhysicsFixture {
+ protected:
+  void SetUp() override {
+    physics.SetGravity(Vector3(0.0f));
+    BoxCollider& zone = Box("zone", Vector3(0.0f), Vector3(2.0f));
+    zone.SetIsTrigger(true);
+    zoneRec = &zone.GetSceneObject().AddComponent<Recorder>();
+    SphereCollider& m = Sphere("mover", Vector3(-5.0f, 0.0f, 0.0f), 0.5f);
+    mover = &m.GetSceneObject();
+    body = &mover->AddComponent<RigidBody>();
+    body->SetIsKinematic(true);
+    moverRec = &mover->AddComponent<Recorder>();
+  }
+  void MoveTo(float x) {
+    mover->GetTransform().SetPosition(Vector3(x, 0.0f, 0.0f));
+    physics.Simulate(0.02f);
+  }
+
+  Recorder* zoneRec = nullptr;
+  Recorder* moverRec = nullptr;
+  SceneObject* mover = nullptr;
+  RigidBody* body = nullptr;
+};
+
+TEST_F(TriggerTest, EnterStayExitOncePerContactOnBothObjects) {
+  MoveTo(-3.0f);
+  EXPECT_TRUE(zoneRec->events.empty());
+  MoveTo(-1.2f);  // touching the zone's face at -1
+  MoveTo(0.0f);
+  MoveTo(0.5f);
+  MoveTo(3.0f);
+  MoveTo(4.0f);
+  EXPECT_EQ(zoneRec->events, (std::vector<std::string>{"enter mover", "stay mover", "stay mover", "exit mover"}));
+  EXPECT_EQ(moverRec->events, (std::vector<std::string>{"enter zone", "stay zone", "stay zone", "exit zone"}));
+}
+
+TEST_F(TriggerTest, DeliveredInTheFixedStepOfTheFrameLoop) {
+  mover->GetTransform().SetPosition(Vector3(0.0f));
+  world.Step();  // 1/60 s: no fixed step owed yet
+  world.Step();
+  EXPECT_EQ(zoneRec->Count("enter mover"), 1);
+  EXPECT_EQ(moverRec->Count("enter zone"), 1);
+}
+
+TEST_F(TriggerTest, TwoStaticCollidersNeverTrigger) {
+  BoxCollider& other = Box("static", Vector3(0.5f, 0.0f, 0.0f));
+  auto& rec = other.GetSceneObject().AddComponent<Recorder>();
+  MoveTo(-5.0f);
+  MoveTo(-5.0f);
+  EXPECT_TRUE(rec.events.empty());
+  EXPECT_EQ(zoneRec->Count("enter static"), 0);
+}
+
+TEST_F(TriggerTest, DisablingOrDestroyingInsideTheCallbackIsSafe) {
+  int zoneEnters = 0;
+  zoneRec->onEnter = [this, &zoneEnters](Collider& other) {
+    ++zoneEnters;
+    other.SetEnabled(false);
+    world.Destroy(zoneRec->GetSceneObject());
+  };
+  MoveTo(0.0f);
+  EXPECT_EQ(zoneEnters, 1);
+  // The mover's own enter was not delivered: its collider left before its turn.
+  EXPECT_EQ(moverRec->Count("enter zone"), 0);
+  MoveTo(0.1f);
+  world.Step();
+  MoveTo(0.2f);
+  EXPECT_EQ(zoneEnters, 1);
+  EXPECT_TRUE(moverRec->events.empty());
+}
+
+TEST_F(TriggerTest, LeavingTheWorldEndsThePairWithoutExit) {
+  MoveTo(0.0f);
+  mover->GetComponent<SphereCollider>()->SetEnabled(false);
+  MoveTo(0.0f);
+  EXPECT_EQ(zoneRec->Count("exit mover"), 0);
+  mover->GetComponent<SphereCollider>()->SetEnabled(true);
+  MoveTo(0.0f);
+  EXPECT_EQ(zoneRec->Count("enter mover"), 2);
+}
+
+TEST_F(TriggerTest, CharacterControllerCountsAsAMovingSide) {
+  SceneObject& walker = Place("walker", Vector3(0.0f, 0.0f, -10.0f));
+  walker.AddComponent<CharacterController>();
+  auto& rec = walker.AddComponent<Recorder>();
+  walker.GetTransform().SetPosition(Vector3(0.0f, 0.0f, 0.5f));
+  physics.Simulate(0.02f);
+  EXPECT_EQ(rec.Count("enter zone"), 1);
+  EXPECT_EQ(zoneRec->Count("enter walker"), 1);
+}
+
+TEST_F(TriggerTest, LayersThatDoNotCollideDoNotTrigger) {
+  mover->SetLayer(8);
+  physics.IgnoreLayerCollision(8, 0);
+  MoveTo(0.0f);
+  EXPECT_TRUE(zoneRec->events.empty());
+  physics.IgnoreLayerCollision(8, 0, false);
+  MoveTo(0.0f);
+  EXPECT_EQ(zoneRec->Count("enter mover"), 1);
+}
+
+}  // namespace
+}  // namespace engine::test
