@@ -8,7 +8,11 @@
 
 #include "app/AppOptions.h"
 #include "engine/animation/AnimationTypes.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/assets/MediaAssetLoaders.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/gui/GuiSystem.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
@@ -34,6 +38,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
   engine::RegisterAnimationTypes(types);
   Daruvex::RegisterFoundationTypes(types);
   Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
+  engine::RegisterAudioTypes(types);
 }
 
 std::filesystem::path ExecutableDirectory() {
@@ -88,6 +93,10 @@ int RunHeadless(const AppOptions& o) {
   world.AddSystem<engine::PreferencesStore>(dataDir.empty() ? dataDir : dataDir / engine::PreferencesStore::kFileName);
   auto& content = world.AddSystem<engine::ContentLibrary>(world, ContentRoot(o), types);
   content.InstallFallbackCloner();
+  engine::AssetCache& assets = engine::AssetCache::Of(world);
+  engine::RegisterAudioAssetLoaders(assets);
+  engine::MediaAssetLoaders::Register(assets);
+  engine::GuiSystem::Of(world);
   auto& loader = world.AddSystem<engine::SceneLoader>(world, content);
   if (!InstallInput(world, o)) return 1;
   if (o.trace) {
