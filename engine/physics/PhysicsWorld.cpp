@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -44,7 +45,7 @@ PhysicsWorld::Bullet::Bullet(const PhysicsSettings& s)
 PhysicsWorld::PhysicsWorld(World& world) : world_(world), bt_(std::make_unique<Bullet>(settings_)) {
   bt_->world.setGravity(ToBt(settings_.gravity));
   colliders_.reserve(256);
-  colliderTransforms_.reserve(256);
+  scan_.reserve(256);
   changed_.reserve(256);
   overlapScratch_.reserve(64);
 }
@@ -100,12 +101,18 @@ void PhysicsWorld::RunStage(FrameStage stage, World& world) {
 
 void PhysicsWorld::SyncTransforms() {
   changed_.clear();
-  const std::size_t n = colliders_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Transform* t = colliderTransforms_[i];
-    if (!t->HasChanged()) continue;
-    colliders_[i]->SyncPose();
-    changed_.push_back(t);
+  if (scanDirty_) {
+    scan_.clear();
+    for (Collider* c : colliders_) scan_.push_back(ScanEntry{&c->GetTransform(), c});
+    std::sort(scan_.begin(), scan_.end(), [](const ScanEntry& a, const ScanEntry& b) {
+      return std::less<const Transform*>()(a.transform, b.transform);
+    });
+    scanDirty_ = false;
+  }
+  for (const ScanEntry& e : scan_) {
+    if (!e.transform->HasChanged()) continue;
+    e.collider->SyncPose();
+    changed_.push_back(e.transform);
   }
   for (RigidBody* b : bodies_) {
     Transform& t = b->GetTransform();
@@ -254,7 +261,7 @@ void PhysicsWorld::Add(Collider& c) {
   }
   c.slot_ = static_cast<int>(colliders_.size());
   colliders_.push_back(&c);
-  colliderTransforms_.push_back(&c.GetTransform());
+  scanDirty_ = true;
   c.body_ = FindBody(c);
   c.SyncPose();  // builds the shape when missing or rescaled, which inserts the object
   if (c.object_->getBroadphaseHandle() == nullptr) Refresh(c);
@@ -272,11 +279,10 @@ void PhysicsWorld::Remove(Collider& c) {
   const int slot = c.slot_;
   if (slot >= 0 && slot < static_cast<int>(colliders_.size()) && colliders_[slot] == &c) {
     colliders_[slot] = colliders_.back();
-    colliderTransforms_[slot] = colliderTransforms_.back();
     colliders_[slot]->slot_ = slot;
     colliders_.pop_back();
-    colliderTransforms_.pop_back();
   }
+  scanDirty_ = true;
   triggerColliders_.erase(std::remove(triggerColliders_.begin(), triggerColliders_.end(), &c), triggerColliders_.end());
   c.slot_ = -1;
   c.world_ = nullptr;

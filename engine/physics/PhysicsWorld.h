@@ -122,7 +122,14 @@ class PhysicsWorld final : public WorldSystem {
   std::unique_ptr<Bullet> bt_;
   // Live registries: every entry leaves in its component's OnDisable, OnDestroy or destructor.
   std::vector<Collider*> colliders_;
-  std::vector<Transform*> colliderTransforms_;  // parallel to colliders_, for the sync scan
+  // The sync scan reads every collider's transform: in address order, which the memory
+  // prefetcher follows far better than scattered reads. Rebuilt when colliders come and go.
+  struct ScanEntry {
+    Transform* transform;
+    Collider* collider;
+  };
+  std::vector<ScanEntry> scan_;
+  bool scanDirty_ = true;
   std::vector<Transform*> changed_;
   std::vector<Collider*> triggerColliders_;
   std::vector<RigidBody*> bodies_;

@@ -90,9 +90,19 @@ void RigidBody::RebuildShape() {
     }
     compound_->addChildShape(inv * ToBt(c->ShapePosition(), c->ShapeRotation()), c->BulletShape());
   }
-  const bool hasShape = compound_->getNumChildShapes() > 0;
+  btCollisionShape* shape = empty_.get();
+  const int children = compound_->getNumChildShapes();
+  if (children == 1) {
+    // One shape at the body's origin needs no compound around it (cheaper contacts).
+    const btTransform& local = compound_->getChildTransform(0);
+    const bool atOrigin = local.getOrigin().length2() < 1e-12 &&
+                          std::fabs(std::fabs(local.getRotation().getW()) - 1.0) < 1e-6;
+    shape = atOrigin ? compound_->getChildShape(0) : compound_.get();
+  } else if (children > 1) {
+    shape = compound_.get();
+  }
   if (world_ != nullptr) world_->BulletWorld().removeRigidBody(body_.get());
-  body_->setCollisionShape(hasShape ? static_cast<btCollisionShape*>(compound_.get()) : empty_.get());
+  body_->setCollisionShape(shape);
   ApplyFlags();
 }
 
@@ -100,7 +110,8 @@ void RigidBody::ApplyFlags() {
   if (body_ == nullptr) return;
   btDiscreteDynamicsWorld* bw = world_ != nullptr ? &world_->BulletWorld() : nullptr;
   if (bw != nullptr && body_->isInWorld()) bw->removeRigidBody(body_.get());
-  const bool hasShape = body_->getCollisionShape() == compound_.get();
+  btCollisionShape* shape = body_->getCollisionShape();
+  const bool hasShape = shape != empty_.get();
   if (isKinematic_) {
     body_->setCollisionFlags(body_->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     body_->setMassProps(0, btVector3(0, 0, 0));
@@ -112,7 +123,7 @@ void RigidBody::ApplyFlags() {
     const float m = std::max(mass_, kMinMass);
     btVector3 inertia(0, 0, 0);
     if (hasShape) {
-      compound_->calculateLocalInertia(m, inertia);
+      shape->calculateLocalInertia(m, inertia);
     } else {
       inertia = btVector3(m, m, m) * 0.1f;
     }
