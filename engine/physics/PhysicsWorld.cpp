@@ -93,6 +93,18 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
   }
 }
 
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  settings_.SetLayersCollide(a, b, !ignore);
+  // Pairs already made were filtered under the old setting: let the broadphase make them again.
+  btOverlappingPairCache* pairs = bt_->world.getPairCache();
+  for (RigidBody* body : bodies_) {
+    if (body->body_ && body->body_->getBroadphaseHandle()) {
+      pairs->cleanProxyFromPairs(body->body_->getBroadphaseHandle(), &bt_->dispatcher);
+      body->body_->activate(true);
+    }
+  }
+}
+
 void PhysicsWorld::RunStage(FrameStage stage, World& world) {
   if (stage == FrameStage::FIXED_STEP) Simulate(world.GetClock().FixedDeltaTime());
 }
@@ -209,7 +221,8 @@ RigidBody* PhysicsWorld::FindBody(const Collider& collider) const {
 
 void PhysicsWorld::InsertObject(Collider& c) {
   btCollisionObject* o = c.object_.get();
-  const bool queryOnly = c.IsTrigger() || c.body_ != nullptr;
+  // Colliders whose shape a body carries are seen by queries and triggers only.
+  const bool queryOnly = c.IsTrigger() || (c.body_ != nullptr && c.body_->Carries(c));
   int flags = o->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
   if (c.IsTrigger()) {
     flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;

@@ -56,7 +56,7 @@ class PhysicsWorld final : public WorldSystem {
   Vector3 Gravity() const { return settings_.gravity; }
   void SetGravity(const Vector3& gravity);
   void SetSyncTransformsBeforeQueries(bool sync) { settings_.syncTransformsBeforeQueries = sync; }
-  void IgnoreLayerCollision(int a, int b, bool ignore = true) { settings_.SetLayersCollide(a, b, !ignore); }
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
   bool GetIgnoreLayerCollision(int a, int b) const { return !settings_.LayersCollide(a, b); }
 
   // ---- Simulation ---------------------------------------------------------------------------

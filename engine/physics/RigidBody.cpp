@@ -76,6 +76,12 @@ void RigidBody::DetachCollider(Collider& collider) {
   RebuildShape();
 }
 
+bool RigidBody::Carries(const Collider& c) {
+  if (c.IsTrigger() || c.BulletShape() == nullptr) return false;
+  const auto* mesh = dynamic_cast<const MeshCollider*>(&c);
+  return mesh == nullptr || mesh->Convex();
+}
+
 void RigidBody::RebuildShape() {
   if (body_ == nullptr) return;
   while (compound_->getNumChildShapes() > 0) compound_->removeChildShapeByIndex(compound_->getNumChildShapes() - 1);
@@ -84,8 +90,11 @@ void RigidBody::RebuildShape() {
   const btTransform inv = bodyPose.inverse();
   for (Collider* c : colliders_) {
     if (c->IsTrigger() || c->BulletShape() == nullptr) continue;
-    if (auto* mesh = dynamic_cast<MeshCollider*>(c); mesh != nullptr && !mesh->Convex()) {
-      if (!isKinematic_) Log::Error("rigid body \"" + Name() + "\": a non-convex mesh collider cannot move with a dynamic body", this);
+    if (!Carries(*c)) {
+      if (!isKinematic_ && !reportedMesh_) {
+        reportedMesh_ = true;
+        Log::Error("rigid body \"" + Name() + "\": a non-convex mesh collider cannot move with a dynamic body", this);
+      }
       continue;
     }
     compound_->addChildShape(inv * ToBt(c->ShapePosition(), c->ShapeRotation()), c->BulletShape());

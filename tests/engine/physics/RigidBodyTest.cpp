@@ -194,5 +194,73 @@ TEST_F(RigidBodyTest, BodyAddedAfterItsColliderTakesItOver) {
   EXPECT_FLOAT_EQ(s.GetTransform().Position().y, y);
 }
 
+TEST_F(RigidBodyTest, RestsOnAMeshFloor) {
+  auto floor = std::make_shared<TriangleList>();
+  // Two triangles facing up.
+  floor->vertices = {{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}};
+  floor->indices = {0, 1, 2, 0, 2, 3};
+  Mesh("floor", Vector3(0.0f), floor);
+  RigidBody& ball = Ball(Vector3(0.0f, 3.0f, 0.0f));
+  Seconds(3.0f);
+  EXPECT_NEAR(ball.GetTransform().Position().y, 0.5f, 0.05f);
+}
+
+TEST_F(RigidBodyTest, IgnoredLayersFallThrough) {
+  Box("ground", Vector3(0.0f, -0.5f, 0.0f), Vector3(20.0f, 1.0f, 20.0f));
+  RigidBody& ghost = Ball(Vector3(0.0f, 1.0f, 0.0f));
+  ghost.GetSceneObject().SetLayer(8);
+  physics.IgnoreLayerCollision(8, 0);
+  EXPECT_TRUE(physics.GetIgnoreLayerCollision(0, 8));
+  Seconds(1.0f);
+  EXPECT_LT(ghost.GetTransform().Position().y, -1.0f);
+}
+
+TEST_F(RigidBodyTest, DynamicBodyWithANonConvexMeshIsReportedOnce) {
+  LogCapture log;
+  SceneObject& o = Place("o", Vector3(0.0f, 5.0f, 0.0f));
+  o.AddComponent<MeshCollider>().SetMesh(Cube());
+  RigidBody& b = o.AddComponent<RigidBody>();
+  b.SetMass(2.0f);
+  world.StepFrames(5);
+  EXPECT_EQ(log.CountContaining(LogKind::ERROR, "non-convex mesh"), 1);
+  // The mesh still answers queries where the body is.
+  const auto hit = physics.RayCast(o.GetTransform().Position() + Vector3(0.0f, 0.0f, -5.0f), Vector3(0.0f, 0.0f, 1.0f));
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->GetCollider(), o.GetComponent<MeshCollider>());
+}
+
+TEST_F(RigidBodyTest, CopiedRagdollIsJointedWithinTheCopy) {
+  SceneObject& upper = Place("upper", Vector3(0.0f, 10.0f, 0.0f));
+  upper.AddComponent<CapsuleCollider>();
+  RigidBody& upperBody = upper.AddComponent<RigidBody>();
+  upperBody.SetIsKinematic(true);
+  SceneObject& lower = world.CreateObject("lower", upper.GetTransform());
+  lower.GetTransform().SetLocalPosition(Vector3(0.0f, -2.0f, 0.0f));
+  lower.AddComponent<CapsuleCollider>();
+  lower.AddComponent<RigidBody>().SetIsKinematic(true);
+  auto& joint = lower.AddComponent<CharacterJoint>();
+  joint.connectedBody = upperBody;
+  joint.anchor = Vector3(0.0f, 1.0f, 0.0f);
+
+  SceneObject& copy = world.Instantiate(upper);
+  copy.GetTransform().SetPosition(Vector3(20.0f, 10.0f, 0.0f));
+  SceneObject* copyLower = copy.GetTransform().FindChild("lower") ? &copy.GetTransform().FindChild("lower")->GetSceneObject() : nullptr;
+  ASSERT_NE(copyLower, nullptr);
+  auto* copyJoint = copyLower->GetComponent<CharacterJoint>();
+  ASSERT_NE(copyJoint, nullptr);
+  EXPECT_EQ(copyJoint->connectedBody.Get(), copy.GetComponent<RigidBody>());
+  EXPECT_FLOAT_EQ(copyJoint->swing1Limit, joint.swing1Limit);
+  EXPECT_TRUE(copy.GetComponent<RigidBody>()->IsKinematic());
+
+  world.StepFrames(3);
+  for (SceneObject* o : {&copy, copyLower}) o->GetComponent<RigidBody>()->SetIsKinematic(false);
+  world.StepFrames(30);
+  EXPECT_LT(copy.GetTransform().Position().y, 9.0f);
+  EXPECT_FLOAT_EQ(upper.GetTransform().Position().y, 10.0f);  // the original stays put
+  const Vector3 a = copyLower->GetTransform().TransformPoint(Vector3(0.0f, 1.0f, 0.0f));
+  const Vector3 b = copy.GetTransform().TransformPoint(Vector3(0.0f, -1.0f, 0.0f));
+  EXPECT_LT(glm::length(a - b), 0.05f);
+}
+
 }  // namespace
 }  // namespace engine::test
