@@ -206,6 +206,50 @@ void CharacterController::Contacts(const Vector3& c, bool probe) const {
   world->BulletWorld().contactTest(probeObject_.get(), cb);
 }
 
+Vector3 CharacterController::Slide(Vector3 pos, const Vector3& motion, CollisionFlags& flags) const {
+  const float slopeCos = std::cos(slopeLimit * kDeg2Rad);
+  Vector3 remaining = motion;
+  for (int i = 0; i < 4; ++i) {
+    const float len = glm::length(remaining);
+    if (len < 1e-6f) break;
+    float fraction = 1.0f;
+    Vector3 n(0.0f), p(0.0f);
+    if (!Sweep(pos, pos + remaining, fraction, n, p)) {
+      pos += remaining;
+      break;
+    }
+    const Vector3 dir = remaining / len;
+    const float travel = std::max(0.0f, fraction * len - kGap);
+    pos += dir * travel;
+    flags |= Classify(pos, p);
+    remaining -= dir * travel;
+    // A slope steeper than the limit stops the move like a wall.
+    Vector3 slide = n;
+    if (n.y > 0.0f && n.y < slopeCos) {
+      const Vector3 flat(n.x, 0.0f, n.z);
+      if (glm::dot(flat, flat) > 1e-8f) slide = glm::normalize(flat);
+    }
+    remaining -= slide * glm::dot(remaining, slide);
+  }
+  return pos;
+}
+
+std::optional<Vector3> CharacterController::TryStep(const Vector3& start, const Vector3& motion, float slopeCos,
+                                                    CollisionFlags& flags) const {
+  // Up by the step offset (less under a ceiling), across, then down onto walkable ground.
+  float fraction = 1.0f;
+  Vector3 n(0.0f), p(0.0f);
+  float up = stepOffset;
+  if (Sweep(start, start + Vector3(0.0f, stepOffset, 0.0f), fraction, n, p)) up = std::max(0.0f, fraction * stepOffset - kGap);
+  if (up <= kGap) return std::nullopt;
+  Vector3 pos = Slide(start + Vector3(0.0f, up, 0.0f), Vector3(motion.x, 0.0f, motion.z), flags);
+  const float down = up + std::max(0.0f, -motion.y) + kGap;
+  if (!Sweep(pos, pos - Vector3(0.0f, down, 0.0f), fraction, n, p) || n.y < slopeCos) return std::nullopt;
+  pos.y -= std::max(0.0f, fraction * down - kGap);
+  flags |= CollisionFlags::BELOW;
+  return pos;
+}
+
 CollisionFlags CharacterController::Move(const Vector3& motion) {
   if (!Registered() || !ShapeMath::IsFinite(motion)) return CollisionFlags::NONE;
   RefreshShapeIfEdited();
@@ -217,29 +261,26 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   CollisionFlags flags = CollisionFlags::NONE;
   const float slopeCos = std::cos(slopeLimit * kDeg2Rad);
 
-  Vector3 remaining = motion;
   if (glm::length(motion) >= minMoveDistance) {
-    for (int i = 0; i < 4; ++i) {
-      const float len = glm::length(remaining);
-      if (len < 1e-6f) break;
-      float fraction = 1.0f;
-      Vector3 n(0.0f), p(0.0f);
-      if (!Sweep(pos, pos + remaining, fraction, n, p)) {
-        pos += remaining;
-        break;
+    CollisionFlags slid = CollisionFlags::NONE;
+    const Vector3 plain = Slide(pos, motion, slid);
+    pos = plain;
+    flags = slid;
+    // Held back while walking: try to step up onto what is in the way.
+    const Vector3 flat(motion.x, 0.0f, motion.z);
+    const Vector3 run(plain.x - start.x, 0.0f, plain.z - start.z);
+    const bool walking = grounded_ || HasFlag(slid, CollisionFlags::BELOW);
+    const bool held = glm::length(run) < 0.99f * glm::length(flat);
+    if (held && walking && stepOffset > 0.0f && glm::length(flat) > 1e-5f) {
+      CollisionFlags stepped = CollisionFlags::NONE;
+      if (const auto up = TryStep(start, motion, slopeCos, stepped)) {
+        const Vector3 plainRun(plain.x - start.x, 0.0f, plain.z - start.z);
+        const Vector3 stepRun(up->x - start.x, 0.0f, up->z - start.z);
+        if (glm::length(stepRun) > glm::length(plainRun) + 1e-4f) {
+          pos = *up;
+          flags = stepped;
+        }
       }
-      const Vector3 dir = remaining / len;
-      const float travel = std::max(0.0f, fraction * len - kGap);
-      pos += dir * travel;
-      flags |= Classify(pos, p);
-      remaining -= dir * travel;
-      // A slope steeper than the limit stops the move like a wall.
-      Vector3 slide = n;
-      if (n.y > 0.0f && n.y < slopeCos) {
-        const Vector3 flat(n.x, 0.0f, n.z);
-        if (glm::dot(flat, flat) > 1e-8f) slide = glm::normalize(flat);
-      }
-      remaining -= slide * glm::dot(remaining, slide);
     }
   }
 
