@@ -12,6 +12,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -135,22 +136,56 @@ void BM_FixedStep100Bodies(benchmark::State& state) {
     starts.push_back(p);
   }
   engine::PhysicsWorld& physics = scene->physics;
+  for (int i = 0; i < 10; ++i) physics.Simulate(0.02f);  // warm: pairs and buffers made
   int step = 0;
+  const uint64_t before = bench::AllocationCount();
+  uint64_t resetAllocations = 0;
   for (auto _ : state) {
     if (++step % 200 == 0) {
       state.PauseTiming();
+      const uint64_t r = bench::AllocationCount();
       for (std::size_t i = 0; i < bodies.size(); ++i) {
         bodies[i]->GetTransform().SetPosition(starts[i]);
         bodies[i]->SetVelocity(Vector3(0.0f));
         bodies[i]->WakeUp();
       }
+      resetAllocations += bench::AllocationCount() - r;
       state.ResumeTiming();
     }
     physics.Simulate(0.02f);
   }
+  // Bullet's pair cache and contact pools grow while the pile changes shape; steady steps reuse them.
+  state.counters["allocs_per_step"] =
+      static_cast<double>(bench::AllocationCount() - before - resetAllocations) / static_cast<double>(step);
   state.SetItemsProcessed(step);
 }
 BENCHMARK(BM_FixedStep100Bodies)->ArgName("static_colliders")->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A character controller walking along a wall on a floor, with gravity, among 1,000 colliders.
+void BM_CharacterControllerMove(benchmark::State& state) {
+  Scene scene;
+  engine::World& world = scene.world;
+  engine::SceneObject& floor = world.CreateObject("floor");
+  floor.GetTransform().SetPosition(Vector3(0.0f, -70.0f, 0.0f));
+  floor.AddComponent<engine::BoxCollider>().SetSize(Vector3(400.0f, 2.0f, 400.0f));
+  engine::SceneObject& wall = world.CreateObject("wall");
+  wall.GetTransform().SetPosition(Vector3(1.2f, -67.0f, 0.0f));
+  wall.AddComponent<engine::BoxCollider>().SetSize(Vector3(1.0f, 4.0f, 400.0f));
+  engine::SceneObject& walker = world.CreateObject("walker");
+  walker.GetTransform().SetPosition(Vector3(0.0f, -68.0f, -150.0f));
+  auto& cc = walker.AddComponent<engine::CharacterController>();
+  for (int i = 0; i < 10; ++i) cc.Move(Vector3(0.1f, -0.1f, 0.01f));
+  int64_t moves = 0;
+  const uint64_t before = bench::AllocationCount();
+  for (auto _ : state) {
+    if ((moves & 1023) == 1023) walker.GetTransform().SetPosition(Vector3(0.0f, -68.0f, -150.0f));
+    benchmark::DoNotOptimize(cc.Move(Vector3(0.1f, -0.1f, 0.1f)));
+    ++moves;
+  }
+  state.counters["allocs_per_move"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(moves);
+  state.SetItemsProcessed(moves);
+}
+BENCHMARK(BM_CharacterControllerMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Transform.h"
@@ -24,7 +25,7 @@ constexpr float kProbe = 0.02f;
 bool Blocks(const btCollisionObject* obj, const Collider& self) {
   const Collider* other = PhysicsWorld::ColliderOf(obj);
   if (other == nullptr || other == &self || other->IsTrigger() || !other->Registered()) return false;
-  const PhysicsWorld* world = PhysicsWorld::Current();
+  const PhysicsWorld* world = self.OwnerWorld();
   return world == nullptr ||
          world->Settings().LayersCollide(self.GetSceneObject().Layer(), other->GetSceneObject().Layer());
 }
@@ -180,7 +181,7 @@ CollisionFlags CharacterController::Classify(const Vector3& c, const Vector3& po
 
 bool CharacterController::Sweep(const Vector3& from, const Vector3& to, float& fraction, Vector3& normal,
                                 Vector3& point) const {
-  PhysicsWorld* world = PhysicsWorld::Current();
+  PhysicsWorld* world = OwnerWorld();
   if (world == nullptr) return false;
   const btVector3 f = ToBt(from), t = ToBt(to);
   SweepCallback cb(f, t, *this);
@@ -196,7 +197,7 @@ bool CharacterController::Sweep(const Vector3& from, const Vector3& to, float& f
 
 void CharacterController::Contacts(const Vector3& c, bool probe) const {
   contacts_.clear();
-  PhysicsWorld* world = PhysicsWorld::Current();
+  PhysicsWorld* world = OwnerWorld();
   if (world == nullptr) return;
   btCollisionShape* shape = probe ? static_cast<btCollisionShape*>(probeShape_.get()) : BulletShape();
   if (shape == nullptr) return;
@@ -206,7 +207,7 @@ void CharacterController::Contacts(const Vector3& c, bool probe) const {
   world->BulletWorld().contactTest(probeObject_.get(), cb);
 }
 
-Vector3 CharacterController::Slide(Vector3 pos, const Vector3& motion, CollisionFlags& flags) const {
+Vector3 CharacterController::Slide(Vector3 pos, const Vector3& motion, CollisionFlags& flags, float* lowestHit) const {
   const float slopeCos = std::cos(slopeLimit * kDeg2Rad);
   Vector3 remaining = motion;
   for (int i = 0; i < 4; ++i) {
@@ -222,6 +223,10 @@ Vector3 CharacterController::Slide(Vector3 pos, const Vector3& motion, Collision
     const float travel = std::max(0.0f, fraction * len - kGap);
     pos += dir * travel;
     flags |= Classify(pos, p);
+    if (lowestHit != nullptr && n.y < slopeCos) {
+      const float aboveFeet = p.y - (pos.y - HalfSegment() - WorldRadius());
+      *lowestHit = std::min(*lowestHit, aboveFeet);
+    }
     remaining -= dir * travel;
     // A slope steeper than the limit stops the move like a wall.
     Vector3 slide = n;
@@ -263,14 +268,16 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
 
   if (glm::length(motion) >= minMoveDistance) {
     CollisionFlags slid = CollisionFlags::NONE;
-    const Vector3 plain = Slide(pos, motion, slid);
+    float lowestHit = std::numeric_limits<float>::infinity();
+    const Vector3 plain = Slide(pos, motion, slid, &lowestHit);
     pos = plain;
     flags = slid;
     // Held back while walking: try to step up onto what is in the way.
     const Vector3 flat(motion.x, 0.0f, motion.z);
     const Vector3 run(plain.x - start.x, 0.0f, plain.z - start.z);
     const bool walking = grounded_ || HasFlag(slid, CollisionFlags::BELOW);
-    const bool held = glm::length(run) < 0.99f * glm::length(flat);
+    // Only something the feet ran into can be stepped onto (a wall touches higher up).
+    const bool held = glm::length(run) < 0.99f * glm::length(flat) && lowestHit <= stepOffset + kGap;
     if (held && walking && stepOffset > 0.0f && glm::length(flat) > 1e-5f) {
       CollisionFlags stepped = CollisionFlags::NONE;
       if (const auto up = TryStep(start, motion, slopeCos, stepped)) {
@@ -284,21 +291,20 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     }
   }
 
-  // Out of whatever the capsule still overlaps.
+  // Out of whatever the capsule still overlaps, then what the move pressed against within the
+  // probe distance counts as touched. The probe is the capsule grown by kProbe, so a real overlap
+  // shows as a probe distance below -kProbe. Bullet reports near points as well: only those
+  // inside the probe count.
   for (int i = 0; i < 4; ++i) {
-    Contacts(pos, false);
+    Contacts(pos, true);
     const Contact* deepest = nullptr;
     for (const Contact& c : contacts_) {
-      if (c.distance < -1e-4f && (deepest == nullptr || c.distance < deepest->distance)) deepest = &c;
+      if (c.distance + kProbe < -1e-4f && (deepest == nullptr || c.distance < deepest->distance)) deepest = &c;
     }
     if (deepest == nullptr) break;
     flags |= Classify(pos, deepest->point);
-    pos += deepest->normal * (-deepest->distance + kGap * 0.5f);
+    pos += deepest->normal * (-(deepest->distance + kProbe) + kGap * 0.5f);
   }
-
-  // What the move pressed against within the probe distance counts as touched.
-  // Bullet reports near points as well as touching ones: only those inside the probe count.
-  Contacts(pos, true);
   const float motionLength = glm::length(motion);
   if (motionLength > 1e-6f) {
     for (const Contact& c : contacts_) {
@@ -319,8 +325,8 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
 
 bool CharacterController::SimpleMove(const Vector3& speed) {
   const float dt = Time::DeltaTime();
-  const PhysicsWorld* world = PhysicsWorld::Current();
-  const float g = world != nullptr ? world->Gravity().y : -9.81f;
+  const PhysicsWorld* world = OwnerWorld();
+  const float g = world != nullptr ? world->Gravity().y : PhysicsSettings{}.gravity.y;
   if (grounded_) verticalSpeed_ = 0.0f;
   verticalSpeed_ += g * dt;
   Move(Vector3(speed.x * dt, verticalSpeed_ * dt, speed.z * dt));
