@@ -24,7 +24,7 @@ constexpr float kProbe = 0.02f;
 
 bool Blocks(const btCollisionObject* obj, const Collider& self) {
   const Collider* other = PhysicsWorld::ColliderOf(obj);
-  if (other == nullptr || other == &self || other->IsTrigger() || !other->Registered()) return false;
+  if (other == nullptr || other == &self || other->IsTrigger() || !other->Registered() || !other->IsAlive()) return false;
   const PhysicsWorld* world = self.OwnerWorld();
   return world == nullptr ||
          world->Settings().LayersCollide(self.GetSceneObject().Layer(), other->GetSceneObject().Layer());

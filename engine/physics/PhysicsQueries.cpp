@@ -117,6 +117,8 @@ class SphereSweep final : public btCollisionWorld::ClosestConvexResultCallback {
 
 bool PhysicsWorld::Accepts(const Collider& c, uint32_t layerMask, TriggerQuery triggers) const {
   if (c.IsTrigger() && triggers != TriggerQuery::INCLUDE) return false;
+  // Destroyed this frame: still registered until the frame ends, but every handle reads null.
+  if (!c.IsAlive()) return false;
   const int layer = c.GetSceneObject().Layer();
   return ((layerMask >> layer) & 1u) != 0 && c.BulletShape() != nullptr;
 }

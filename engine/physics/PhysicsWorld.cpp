@@ -153,7 +153,9 @@ void PhysicsWorld::WriteBodiesToTransforms() {
                      [](const RigidBody* a, const RigidBody* b) { return a->Depth() < b->Depth(); });
     bodiesSorted_ = true;
   }
-  for (RigidBody* b : writeOrder_) b->WriteToTransform();
+  for (RigidBody* b : writeOrder_) {
+    if (b->IsAlive()) b->WriteToTransform();
+  }
 }
 
 namespace {
@@ -165,7 +167,7 @@ class TriggerCandidates final : public btBroadphaseAabbCallback {
 
   bool process(const btBroadphaseProxy* proxy) override {
     Collider* other = PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (other == nullptr || other == &trigger_ || other->BulletShape() == nullptr) return true;
+    if (other == nullptr || other == &trigger_ || other->BulletShape() == nullptr || !other->IsAlive()) return true;
     // Two triggers meet twice; the tracker keeps the pair once.
     auto moves = [](const Collider& c) {
       return c.AttachedRigidBody() != nullptr || c.Kind() == ColliderKind::CHARACTER_CONTROLLER;
@@ -200,6 +202,7 @@ void PhysicsWorld::FindTriggerPairs() {
   tracker_.BeginStep();
   for (std::size_t i = 0; i < triggerColliders_.size(); ++i) {
     Collider* t = triggerColliders_[i];
+    if (!t->IsAlive()) continue;
     btCollisionObject* o = t->BulletObject();
     if (o == nullptr || o->getBroadphaseHandle() == nullptr) continue;
     btVector3 mn, mx;

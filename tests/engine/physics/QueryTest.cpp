@@ -295,6 +295,9 @@ TEST_F(QueryTest, DisabledAndDestroyedCollidersLeaveTheQueries) {
   EXPECT_FALSE(physics.RayCast(o, d).has_value());
   b.GetSceneObject().SetActive(true);
   world.Destroy(b.GetSceneObject());
+  // Gone for queries at once, though its memory waits for the frame's end.
+  EXPECT_FALSE(physics.RayCast(o, d).has_value());
+  EXPECT_TRUE(physics.OverlapSphere(Vector3(0.0f, 0.0f, 5.0f), 1.0f).empty());
   world.Step();
   EXPECT_FALSE(physics.RayCast(o, d).has_value());
 }
