@@ -185,9 +185,15 @@ void RigidBody::SetIsKinematic(bool kinematic) {
   if (kinematic == isKinematic_) return;
   isKinematic_ = kinematic;
   if (body_ == nullptr) return;
-  // The body starts from where its transform is now.
+  // The body starts from where its transform is now, at rest: a kinematic body's velocity only
+  // carried its moves into contacts.
   SyncFromTransform();
   RebuildShape();
+  if (!kinematic) {
+    body_->setLinearVelocity(btVector3(0, 0, 0));
+    body_->setAngularVelocity(btVector3(0, 0, 0));
+    body_->setInterpolationWorldTransform(body_->getWorldTransform());
+  }
 }
 
 Vector3 RigidBody::Velocity() const { return body_ ? FromBt(body_->getLinearVelocity()) : Vector3(0.0f); }
@@ -283,8 +289,10 @@ void RigidBody::SyncFromTransform() {
   }
   const btTransform pose = ToBt(p, q);
   body_->setWorldTransform(pose);
-  body_->setInterpolationWorldTransform(pose);
   motion_->setWorldTransform(pose);
+  // A kinematic body keeps its last pose as the start of the step, so that Bullet gives it the
+  // velocity of the move and it pushes what it meets; a teleport moves without velocity.
+  if (!isKinematic_) body_->setInterpolationWorldTransform(pose);
   writtenPosition_ = p;
   writtenRotation_ = q;
   if (world_ != nullptr && body_->getBroadphaseHandle() != nullptr) world_->BulletWorld().updateSingleAabb(body_.get());

@@ -103,6 +103,19 @@ TEST_F(RigidBodyTest, KinematicBodyFollowsItsTransformAndIgnoresForces) {
   EXPECT_NEAR(b.GetTransform().Position().x, 3.0f, 1e-4f);
 }
 
+TEST_F(RigidBodyTest, MovingKinematicBodyPushesADynamicOne) {
+  physics.SetGravity(Vector3(0.0f));
+  RigidBody& pusher = Ball(Vector3(0.0f));
+  pusher.SetIsKinematic(true);
+  RigidBody& ball = Ball(Vector3(1.05f, 0.0f, 0.0f));
+  for (int i = 0; i < 30; ++i) {
+    pusher.GetTransform().Translate(Vector3(0.05f, 0.0f, 0.0f), Space::WORLD);
+    physics.Simulate(0.02f);
+  }
+  EXPECT_GT(ball.GetTransform().Position().x, 2.4f);
+  EXPECT_GT(ball.Velocity().x, 1.0f);
+}
+
 TEST_F(RigidBodyTest, MovingADynamicBodysTransformTeleportsIt) {
   RigidBody& b = Ball(Vector3(0.0f, 5.0f, 0.0f));
   world.StepFrames(10);
