@@ -113,7 +113,66 @@ class SphereSweep final : public btCollisionWorld::ClosestConvexResultCallback {
   float radius_;
 };
 
+template <class Accept>
+class BoxContacts final : public btCollisionWorld::ContactResultCallback {
+ public:
+  BoxContacts(Accept accept, std::vector<Collider*>& out) : accept_(accept), out_(out) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const Collider* c = PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return c != nullptr && accept_(*c);
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int, const btCollisionObjectWrapper* b,
+                           int, int) override {
+    // Bullet reports near points too: only touching ones count.
+    if (cp.getDistance() > 1e-4) return 0;
+    Collider* c = PhysicsWorld::ColliderOf(a->getCollisionObject());
+    if (c == nullptr) c = PhysicsWorld::ColliderOf(b->getCollisionObject());
+    if (c != nullptr && (out_.empty() || out_.back() != c)) out_.push_back(c);
+    return 0;
+  }
+
+ private:
+  Accept accept_;
+  std::vector<Collider*>& out_;
+};
+
+bool BySequence(const Collider* a, const Collider* b) { return a->Sequence() < b->Sequence(); }
+
 }  // namespace
+
+void PhysicsWorld::CollectBoxOverlaps(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
+                                      uint32_t layerMask, TriggerQuery triggers) {
+  overlapScratch_.clear();
+  if (!ShapeMath::IsFinite(center) || !ShapeMath::IsFinite(halfExtents) ||
+      !std::isfinite(rotation.w + rotation.x + rotation.y + rotation.z)) {
+    return;
+  }
+  SyncForQuery();
+  auto accept = [this, layerMask, triggers](const Collider& c) { return Accepts(c, layerMask, triggers); };
+  btBoxShape box(ToBt(glm::max(glm::abs(halfExtents), Vector3(1e-4f))));
+  box.setMargin(0.0f);
+  btCollisionObject probe;
+  probe.setCollisionShape(&box);
+  probe.setWorldTransform(ToBt(center, glm::normalize(rotation)));
+  BoxContacts<decltype(accept)> cb(accept, overlapScratch_);
+  bt_->world.contactTest(&probe, cb);
+  std::sort(overlapScratch_.begin(), overlapScratch_.end(), BySequence);
+  overlapScratch_.erase(std::unique(overlapScratch_.begin(), overlapScratch_.end()), overlapScratch_.end());
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                                const Quaternion& rotation, uint32_t layerMask, TriggerQuery triggers) {
+  CollectBoxOverlaps(center, halfExtents, rotation, layerMask, triggers);
+  return overlapScratch_;
+}
+
+int PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
+                             const Quaternion& rotation, uint32_t layerMask, TriggerQuery triggers) {
+  CollectBoxOverlaps(center, halfExtents, rotation, layerMask, triggers);
+  const std::size_t n = std::min(results.size(), overlapScratch_.size());
+  std::copy_n(overlapScratch_.begin(), n, results.begin());
+  return static_cast<int>(n);
+}
 
 bool PhysicsWorld::Accepts(const Collider& c, uint32_t layerMask, TriggerQuery triggers) const {
   if (c.IsTrigger() && triggers != TriggerQuery::INCLUDE) return false;

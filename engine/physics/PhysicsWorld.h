@@ -88,6 +88,14 @@ class PhysicsWorld final : public WorldSystem {
   int OverlapSphere(const Vector3& center, float radius, std::span<Collider*> results,
                     uint32_t layerMask = Layers::kAllLayers, TriggerQuery triggers = TriggerQuery::IGNORE);
 
+  // Colliders touching or inside the box (half sizes, turned by `rotation`), in registration order.
+  std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                    const Quaternion& rotation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f),
+                                    uint32_t layerMask = Layers::kAllLayers, TriggerQuery triggers = TriggerQuery::IGNORE);
+  int OverlapBox(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
+                 const Quaternion& rotation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f), uint32_t layerMask = Layers::kAllLayers,
+                 TriggerQuery triggers = TriggerQuery::IGNORE);
+
   btDiscreteDynamicsWorld& BulletWorld();
   // The collider behind a Bullet object of a collider (null for bodies and foreign objects).
   static Collider* ColliderOf(const btCollisionObject* object);
@@ -108,6 +116,9 @@ class PhysicsWorld final : public WorldSystem {
   struct CandidateFilter;
 
   bool Accepts(const Collider& c, uint32_t layerMask, TriggerQuery triggers) const;
+  // Fills overlapScratch_ with the colliders the box touches, sorted by registration.
+  void CollectBoxOverlaps(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
+                          uint32_t layerMask, TriggerQuery triggers);
   void SyncForQuery() {
     if (settings_.syncTransformsBeforeQueries) SyncTransforms();
   }
