@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -112,9 +113,49 @@ void BM_RawBulletRayCast(benchmark::State& state) {
 }
 BENCHMARK(BM_RawBulletRayCast)->Unit(benchmark::kMicrosecond);
 
+// Both kinds of ray in alternating batches of 256, so that a busy machine slows both alike; the
+// counters give the cost of each and their ratio.
+void BM_EngineVsRawRayCast(benchmark::State& state) {
+  Scene scene;
+  scene.physics.SetSyncTransformsBeforeQueries(state.range(0) != 0);
+  btDiscreteDynamicsWorld& bw = scene.physics.BulletWorld();
+  using Clock = std::chrono::steady_clock;
+  Clock::duration engineTime{}, rawTime{};
+  int64_t batches = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    for (int i = 0; i < 256; ++i) {
+      const Vector3& o = scene.origins[i];
+      benchmark::DoNotOptimize(scene.physics.RayCast(o, scene.targets[i] - o, 200.0f));
+    }
+    const auto t1 = Clock::now();
+    for (int i = 0; i < 256; ++i) {
+      const Vector3& o = scene.origins[i];
+      const Vector3 d = glm::normalize(scene.targets[i] - o);
+      const btVector3 from(o.x, o.y, o.z);
+      const btVector3 to = from + btVector3(d.x, d.y, d.z) * 200.0f;
+      btCollisionWorld::ClosestRayResultCallback cb(from, to);
+      cb.m_collisionFilterGroup = -1;
+      bw.rayTest(from, to, cb);
+      benchmark::DoNotOptimize(cb.m_hitPointWorld);
+    }
+    const auto t2 = Clock::now();
+    engineTime += t1 - t0;
+    rawTime += t2 - t1;
+    ++batches;
+  }
+  const double rays = static_cast<double>(batches) * 256.0;
+  const double engineNs = std::chrono::duration<double, std::nano>(engineTime).count() / rays;
+  const double rawNs = std::chrono::duration<double, std::nano>(rawTime).count() / rays;
+  state.counters["engine_ns"] = engineNs;
+  state.counters["raw_ns"] = rawNs;
+  state.counters["engine_over_raw"] = engineNs / rawNs;
+}
+BENCHMARK(BM_EngineVsRawRayCast)->ArgName("sync")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
 // 100 dynamic bodies (spheres and boxes) dropped in a pile on a ground box; put back up every 200
 // steps so that they never all sleep.
-void BM_FixedStep100Bodies(benchmark::State& state) {
+void FixedStep100Bodies(benchmark::State& state, bool bulletOnly) {
   std::unique_ptr<Scene> scene = std::make_unique<Scene>(static_cast<int>(state.range(0)));
   engine::World& world = scene->world;
   engine::SceneObject& ground = world.CreateObject("ground");
@@ -149,17 +190,26 @@ void BM_FixedStep100Bodies(benchmark::State& state) {
         bodies[i]->SetVelocity(Vector3(0.0f));
         bodies[i]->WakeUp();
       }
+      physics.SyncTransforms();  // the Bullet-only loop never reads transforms by itself
       resetAllocations += bench::AllocationCount() - r;
       state.ResumeTiming();
     }
-    physics.Simulate(0.02f);
+    if (bulletOnly) {
+      physics.BulletWorld().stepSimulation(0.02f, 0);
+    } else {
+      physics.Simulate(0.02f);
+    }
   }
   // Bullet's pair cache and contact pools grow while the pile changes shape; steady steps reuse them.
   state.counters["allocs_per_step"] =
       static_cast<double>(bench::AllocationCount() - before - resetAllocations) / static_cast<double>(step);
   state.SetItemsProcessed(step);
 }
+void BM_FixedStep100Bodies(benchmark::State& state) { FixedStep100Bodies(state, false); }
 BENCHMARK(BM_FixedStep100Bodies)->ArgName("static_colliders")->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// The same scene stepped by Bullet alone: no poses in or out, no triggers.
+void BM_RawBulletStep100Bodies(benchmark::State& state) { FixedStep100Bodies(state, true); }
+BENCHMARK(BM_RawBulletStep100Bodies)->ArgName("static_colliders")->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // A character controller walking along a wall on a floor, with gravity, among 1,000 colliders.
 void BM_CharacterControllerMove(benchmark::State& state) {

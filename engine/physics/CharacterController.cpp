@@ -12,6 +12,7 @@
 #include "engine/math/ScalarMath.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldBullet.h"
 #include "engine/physics/ShapeMath.h"
 
 namespace engine {
@@ -22,12 +23,18 @@ constexpr float kGap = 0.005f;
 // Contacts within this distance of the capsule count as touched by the move.
 constexpr float kProbe = 0.02f;
 
-bool Blocks(const btCollisionObject* obj, const Collider& self) {
-  const Collider* other = PhysicsWorld::ColliderOf(obj);
-  if (other == nullptr || other == &self || other->IsTrigger() || !other->Registered() || !other->IsAlive()) return false;
+bool BlocksOne(const Collider& other, const Collider& self) {
+  if (&other == &self || other.IsTrigger() || !other.Registered() || !other.IsAlive()) return false;
   const PhysicsWorld* world = self.OwnerWorld();
   return world == nullptr ||
-         world->Settings().LayersCollide(self.GetSceneObject().Layer(), other->GetSceneObject().Layer());
+         world->Settings().LayersCollide(self.GetSceneObject().Layer(), other.GetSceneObject().Layer());
+}
+
+// A collider's own object, or a body whose shape holds a collider that blocks.
+bool Blocks(const btCollisionObject* obj, const Collider& self) {
+  bool blocks = false;
+  ForEachColliderOf(obj, [&](const Collider& other) { blocks = blocks || BlocksOne(other, self); });
+  return blocks;
 }
 
 class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback {

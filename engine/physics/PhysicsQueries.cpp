@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletConvert.h"
@@ -43,13 +44,14 @@ class ClosestRay final : public btBroadphaseRayCallback {
  public:
   ClosestRay(const CheckedRay& r, Accept accept) : ray_(r), accept_(accept) { SetUpRay(*this, r); }
   bool process(const btBroadphaseProxy* proxy) override {
-    const Collider* c = PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (c == nullptr || !accept_(*c)) return true;
-    const float limit = best ? best->distance : ray_.length;
-    if (auto h = c->RayTest(ray_.origin, ray_.dir, limit); h && (!best || h->distance < best->distance)) {
-      best = h;
-      m_lambda_max = h->distance;
-    }
+    ForEachColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject), [this](const Collider& c) {
+      if (!accept_(c)) return;
+      const float limit = best ? best->distance : ray_.length;
+      if (auto h = c.RayTest(ray_.origin, ray_.dir, limit); h && (!best || h->distance < best->distance)) {
+        best = h;
+        m_lambda_max = h->distance;
+      }
+    });
     return true;
   }
   std::optional<RayHit> best;
@@ -66,9 +68,10 @@ class AllRays final : public btBroadphaseRayCallback {
     SetUpRay(*this, r);
   }
   bool process(const btBroadphaseProxy* proxy) override {
-    const Collider* c = PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (c == nullptr || !accept_(*c)) return true;
-    if (auto h = c->RayTest(ray_.origin, ray_.dir, ray_.length)) out_.push_back(*h);
+    ForEachColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject), [this](const Collider& c) {
+      if (!accept_(c)) return;
+      if (auto h = c.RayTest(ray_.origin, ray_.dir, ray_.length)) out_.push_back(*h);
+    });
     return true;
   }
 
@@ -84,8 +87,9 @@ class SphereCandidates final : public btBroadphaseAabbCallback {
   SphereCandidates(const Vector3& c, float r, Accept accept, std::vector<Collider*>& out)
       : center_(c), radius_(r), accept_(accept), out_(out) {}
   bool process(const btBroadphaseProxy* proxy) override {
-    Collider* c = PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (c != nullptr && accept_(*c) && c->OverlapsSphere(center_, radius_)) out_.push_back(c);
+    ForEachColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject), [this](Collider& c) {
+      if (accept_(c) && c.OverlapsSphere(center_, radius_)) out_.push_back(&c);
+    });
     return true;
   }
 
@@ -102,9 +106,14 @@ class SphereSweep final : public btCollisionWorld::ClosestConvexResultCallback {
   SphereSweep(const btVector3& from, const btVector3& to, Accept accept, const Vector3& start, float radius)
       : ClosestConvexResultCallback(from, to), accept_(accept), start_(start), radius_(radius) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Collider* c = PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     // What the sphere already overlaps where it starts is not hit.
-    return c != nullptr && accept_(*c) && !c->OverlapsSphere(start_, radius_);
+    bool any = false, overlapped = false;
+    ForEachColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject), [&](const Collider& c) {
+      if (!accept_(c)) return;
+      any = true;
+      overlapped = overlapped || c.OverlapsSphere(start_, radius_);
+    });
+    return any && !overlapped;
   }
 
  private:
@@ -113,21 +122,30 @@ class SphereSweep final : public btCollisionWorld::ClosestConvexResultCallback {
   float radius_;
 };
 
+// The collider behind one contact: a collider's own object, or a body's child shape.
+Collider* Resolve(const btCollisionObject* o, int childIndex) {
+  if (Collider* c = PhysicsWorld::ColliderOf(o)) return c;
+  if (RigidBody* b = BodyOfBulletObject(o)) return b->CarriedCollider(childIndex);
+  return nullptr;
+}
+
 template <class Accept>
 class BoxContacts final : public btCollisionWorld::ContactResultCallback {
  public:
   BoxContacts(Accept accept, std::vector<Collider*>& out) : accept_(accept), out_(out) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Collider* c = PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    return c != nullptr && accept_(*c);
+    bool any = false;
+    ForEachColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject),
+                      [&](const Collider& c) { any = any || accept_(c); });
+    return any;
   }
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int, const btCollisionObjectWrapper* b,
-                           int, int) override {
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
+                           const btCollisionObjectWrapper* b, int, int indexB) override {
     // Bullet reports near points too: only touching ones count.
     if (cp.getDistance() > 1e-4) return 0;
-    Collider* c = PhysicsWorld::ColliderOf(a->getCollisionObject());
-    if (c == nullptr) c = PhysicsWorld::ColliderOf(b->getCollisionObject());
-    if (c != nullptr && (out_.empty() || out_.back() != c)) out_.push_back(c);
+    Collider* c = Resolve(a->getCollisionObject(), indexA);
+    if (c == nullptr) c = Resolve(b->getCollisionObject(), indexB);
+    if (c != nullptr && accept_(*c) && (out_.empty() || out_.back() != c)) out_.push_back(c);
     return 0;
   }
 
@@ -226,7 +244,19 @@ std::optional<RayHit> PhysicsWorld::SphereCast(const Vector3& origin, float radi
                              btTransform(btQuaternion::getIdentity(), to), cb);
   if (!cb.hasHit()) return std::nullopt;
   RayHit hit;
-  hit.collider = Ref<Collider>(ColliderOf(cb.m_hitCollisionObject));
+  const Vector3 point = FromBt(cb.m_hitPointWorld);
+  // A body made of several colliders: the one whose surface holds the hit point.
+  Collider* hitCollider = nullptr;
+  float nearest = std::numeric_limits<float>::infinity();
+  ForEachColliderOf(cb.m_hitCollisionObject, [&](Collider& c) {
+    if (!accept(c)) return;
+    const float d = glm::length(c.ClosestPoint(point) - point);
+    if (d < nearest) {
+      nearest = d;
+      hitCollider = &c;
+    }
+  });
+  hit.collider = Ref<Collider>(hitCollider);
   hit.distance = static_cast<float>(cb.m_closestHitFraction) * ray->length;
   hit.point = FromBt(cb.m_hitPointWorld);
   Vector3 n = FromBt(cb.m_hitNormalWorld);

@@ -166,21 +166,25 @@ class TriggerCandidates final : public btBroadphaseAabbCallback {
       : trigger_(trigger), world_(world), settings_(settings), tracker_(tracker) {}
 
   bool process(const btBroadphaseProxy* proxy) override {
-    Collider* other = PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (other == nullptr || other == &trigger_ || other->BulletShape() == nullptr || !other->IsAlive()) return true;
-    // Two triggers meet twice; the tracker keeps the pair once.
-    auto moves = [](const Collider& c) {
-      return c.AttachedRigidBody() != nullptr || c.Kind() == ColliderKind::CHARACTER_CONTROLLER;
-    };
-    if (!moves(trigger_) && !moves(*other)) return true;
-    if (!settings_.LayersCollide(trigger_.GetSceneObject().Layer(), other->GetSceneObject().Layer())) return true;
-    Touch touch;
-    world_.contactPairTest(trigger_.BulletObject(), other->BulletObject(), touch);
-    if (touch.touched) tracker_.Report(trigger_, *other);
+    ForEachColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject), [this](Collider& other) { Test(other); });
     return true;
   }
 
  private:
+  void Test(Collider& other) {
+    if (&other == &trigger_ || other.BulletShape() == nullptr || !other.IsAlive()) return;
+    // Two triggers meet twice; the tracker keeps the pair once.
+    auto moves = [](const Collider& c) {
+      return c.AttachedRigidBody() != nullptr || c.Kind() == ColliderKind::CHARACTER_CONTROLLER;
+    };
+    if (!moves(trigger_) && !moves(other)) return;
+    if (!settings_.LayersCollide(trigger_.GetSceneObject().Layer(), other.GetSceneObject().Layer())) return;
+    // Carried colliders are out of the broadphase, but their objects keep their poses for this.
+    Touch touch;
+    world_.contactPairTest(trigger_.BulletObject(), other.BulletObject(), touch);
+    if (touch.touched) tracker_.Report(trigger_, other);
+  }
+
   struct Touch final : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*,
                              int, int) override {
@@ -224,8 +228,8 @@ RigidBody* PhysicsWorld::FindBody(const Collider& collider) const {
 
 void PhysicsWorld::InsertObject(Collider& c) {
   btCollisionObject* o = c.object_.get();
-  // Colliders whose shape a body carries are seen by queries and triggers only.
-  const bool queryOnly = c.IsTrigger() || (c.body_ != nullptr && c.body_->Carries(c));
+  // Triggers and colliders on bodies that their body cannot carry are seen by queries only.
+  const bool queryOnly = c.IsTrigger() || c.body_ != nullptr;
   int flags = o->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
   if (c.IsTrigger()) {
     flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -250,7 +254,9 @@ void PhysicsWorld::Refresh(Collider& c) {
   } else if (!listed && wanted) {
     triggerColliders_.push_back(&c);
   }
-  if (c.shape_ != nullptr) InsertObject(c);
+  // A collider its body carries is found through the body's own entry.
+  const bool carried = c.body_ != nullptr && RigidBody::Carries(c);
+  if (c.shape_ != nullptr && !carried) InsertObject(c);
   if (c.body_ != nullptr) c.body_->RebuildShape();
 }
 
@@ -279,8 +285,12 @@ void PhysicsWorld::Add(Collider& c) {
   colliders_.push_back(&c);
   scanDirty_ = true;
   c.body_ = FindBody(c);
-  c.SyncPose();  // builds the shape when missing or rescaled, which inserts the object
-  if (c.object_->getBroadphaseHandle() == nullptr) Refresh(c);
+  if (c.ReadPose()) {
+    c.InstallShape();  // refreshes the entry as well
+  } else {
+    Refresh(c);
+  }
+  c.UpdateObject();
   if (c.body_ != nullptr) c.body_->AttachCollider(c);
 }
 

@@ -66,6 +66,12 @@ void RigidBody::Create() {
   body_->setSleepingThresholds(0.05f, 0.05f);
 }
 
+Collider* RigidBody::CarriedCollider(int childIndex) const {
+  if (carried_.empty()) return nullptr;
+  if (childIndex < 0 || body_->getCollisionShape() != compound_.get()) return carried_.front();
+  return childIndex < static_cast<int>(carried_.size()) ? carried_[childIndex] : nullptr;
+}
+
 void RigidBody::AttachCollider(Collider& collider) {
   if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) colliders_.push_back(&collider);
   RebuildShape();
@@ -73,11 +79,12 @@ void RigidBody::AttachCollider(Collider& collider) {
 
 void RigidBody::DetachCollider(Collider& collider) {
   colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &collider), colliders_.end());
+  carried_.erase(std::remove(carried_.begin(), carried_.end(), &collider), carried_.end());
   RebuildShape();
 }
 
 bool RigidBody::Carries(const Collider& c) {
-  if (c.IsTrigger() || c.BulletShape() == nullptr) return false;
+  if (c.IsTrigger() || c.BulletShape() == nullptr || c.Kind() == ColliderKind::CHARACTER_CONTROLLER) return false;
   const auto* mesh = dynamic_cast<const MeshCollider*>(&c);
   return mesh == nullptr || mesh->Convex();
 }
@@ -88,6 +95,7 @@ void RigidBody::RebuildShape() {
   Transform& t = GetTransform();
   const btTransform bodyPose = ToBt(t.Position(), t.Rotation());
   const btTransform inv = bodyPose.inverse();
+  carried_.clear();
   for (Collider* c : colliders_) {
     if (c->IsTrigger() || c->BulletShape() == nullptr) continue;
     if (!Carries(*c)) {
@@ -98,6 +106,7 @@ void RigidBody::RebuildShape() {
       continue;
     }
     compound_->addChildShape(inv * ToBt(c->ShapePosition(), c->ShapeRotation()), c->BulletShape());
+    carried_.push_back(c);
   }
   btCollisionShape* shape = empty_.get();
   const int children = compound_->getNumChildShapes();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/RigidBody.h"
@@ -205,6 +206,46 @@ TEST_F(RigidBodyTest, BodyAddedAfterItsColliderTakesItOver) {
   const float y = s.GetTransform().Position().y;
   world.StepFrames(20);
   EXPECT_FLOAT_EQ(s.GetTransform().Position().y, y);
+}
+
+TEST_F(RigidBodyTest, QueriesFindEachColliderOfABody) {
+  // One body made of a box on its object and a sphere on a child, held still.
+  physics.SetGravity(Vector3(0.0f));
+  SceneObject& o = Place("body", Vector3(0.0f, 0.0f, 5.0f));
+  BoxCollider& box = o.AddComponent<BoxCollider>();
+  SceneObject& child = world.CreateObject("head", o.GetTransform());
+  child.GetTransform().SetLocalPosition(Vector3(0.0f, 0.0f, 3.0f));
+  SphereCollider& head = child.AddComponent<SphereCollider>();
+  RigidBody& body = o.AddComponent<RigidBody>();
+  world.StepFrames(2);
+  ASSERT_EQ(box.AttachedRigidBody(), &body);
+  ASSERT_EQ(head.AttachedRigidBody(), &body);
+
+  std::vector<RayHit> hits;
+  ASSERT_EQ(physics.RayCastAll(Vector3(0.0f), Vector3(0.0f, 0.0f, 1.0f), 100.0f, hits), 2);
+  EXPECT_EQ(hits[0].GetCollider(), &box);
+  EXPECT_EQ(hits[1].GetCollider(), &head);
+  EXPECT_NEAR(hits[1].distance, 7.5f, 1e-4f);
+  const auto headOnly = physics.OverlapSphere(Vector3(0.0f, 0.0f, 8.0f), 0.6f);
+  ASSERT_EQ(headOnly.size(), 1u);
+  EXPECT_EQ(headOnly[0], &head);
+  const auto boxOnly = physics.OverlapBox(Vector3(0.0f, 0.0f, 5.0f), Vector3(0.2f));
+  ASSERT_EQ(boxOnly.size(), 1u);
+  EXPECT_EQ(boxOnly[0], &box);
+  const auto swept = physics.SphereCast(Vector3(0.0f, 0.0f, 12.0f), 0.25f, Vector3(0.0f, 0.0f, -1.0f));
+  ASSERT_TRUE(swept.has_value());
+  EXPECT_EQ(swept->GetCollider(), &head);
+  EXPECT_NEAR(swept->distance, 3.25f, 0.02f);
+}
+
+TEST_F(RigidBodyTest, CharacterControllerIsStoppedByABody) {
+  physics.SetGravity(Vector3(0.0f));
+  RigidBody& b = Ball(Vector3(3.0f, 1.0f, 0.0f));
+  b.SetIsKinematic(true);
+  SceneObject& walker = Place("walker", Vector3(0.0f, 1.0f, 0.0f));
+  auto& cc = walker.AddComponent<CharacterController>();
+  EXPECT_EQ(cc.Move(Vector3(5.0f, 0.0f, 0.0f)), CollisionFlags::SIDES);
+  EXPECT_NEAR(walker.GetTransform().Position().x, 2.0f, 0.02f);
 }
 
 TEST_F(RigidBodyTest, RestsOnAMeshFloor) {
