@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -21,6 +22,50 @@ bool ParseFloat(const std::string& s, float& out) {
   }
 }
 
+// One row per option. `value` is null for a flag; `apply` returns an error text, empty when the
+// option was taken.
+struct OptionSpec {
+  const char* name;
+  const char* value;
+  const char* help;
+  std::string (*apply)(AppOptions& o, const std::string& v);
+};
+
+const OptionSpec kOptions[] = {
+    {"--headless", nullptr, "run without a window, on the fixed clock",
+     [](AppOptions& o, const std::string&) { o.headless = true; return std::string(); }},
+    {"--frames", "N", "headless: step N frames, then exit",
+     [](AppOptions& o, const std::string& v) {
+       if (!ParseInt(v, o.frames) || o.frames < 0) return "--frames takes a whole number of frames, not '" + v + "'";
+       return std::string();
+     }},
+    {"--frame-rate", "HZ", "headless frame rate (default 60)",
+     [](AppOptions& o, const std::string& v) {
+       if (!ParseFloat(v, o.frameRate) || o.frameRate <= 0.0f) return "--frame-rate takes a positive rate in Hz, not '" + v + "'";
+       return std::string();
+     }},
+    {"--content", "DIR", "content root (default: the installed or source content/)",
+     [](AppOptions& o, const std::string& v) {
+       if (v.empty()) return std::string("--content takes a directory");
+       o.contentDir = v;
+       return std::string();
+     }},
+    {"--scene", "NAME|INDEX", "first scene, by name or build index (default 0)",
+     [](AppOptions& o, const std::string& v) {
+       if (v.empty()) return std::string("--scene takes a scene name or build index");
+       o.scene = v;
+       return std::string();
+     }},
+    {"--data-dir", "DIR", "user data directory (default $VORLAT_DATA_DIR, $XDG_DATA_HOME/vorlat, ~/.local/share/vorlat)",
+     [](AppOptions& o, const std::string& v) {
+       if (v.empty()) return std::string("--data-dir takes a directory");
+       o.dataDir = v;
+       return std::string();
+     }},
+    {"--trace", nullptr, "print scene activations and quit requests to standard error",
+     [](AppOptions& o, const std::string&) { o.trace = true; return std::string(); }},
+};
+
 }  // namespace
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -28,45 +73,41 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
   AppOptions o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        result.error = a + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--frames") {
-      if (!value(v)) return result;
-      if (!ParseInt(v, o.frames) || o.frames < 0) {
-        result.error = "--frames takes a whole number of frames, not '" + v + "'";
-        return result;
-      }
-    } else if (a == "--frame-rate") {
-      if (!value(v)) return result;
-      if (!ParseFloat(v, o.frameRate) || o.frameRate <= 0.0f) {
-        result.error = "--frame-rate takes a positive rate in Hz, not '" + v + "'";
-        return result;
-      }
-    } else if (a == "--help" || a == "-h") {
+    if (a == "--help" || a == "-h") {
       result.helpRequested = true;
       return result;
-    } else {
+    }
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& s : kOptions) {
+      if (a == s.name) spec = &s;
+    }
+    if (spec == nullptr) {
       result.error = "unknown option '" + a + "'";
       return result;
     }
+    std::string value;
+    if (spec->value != nullptr) {
+      if (i + 1 >= args.size()) {
+        result.error = a + " needs a value";
+        return result;
+      }
+      value = args[++i];
+    }
+    result.error = spec->apply(o, value);
+    if (!result.error.empty()) return result;
   }
   result.options = o;
   return result;
 }
 
 void PrintUsage(std::ostream& out) {
-  out << "usage: vorlat [options]\n"
-         "  --headless          run without a window, on the fixed clock\n"
-         "  --frames N          headless: step N frames, then exit\n"
-         "  --frame-rate HZ     headless frame rate (default 60)\n"
-         "  --help              show this text\n";
+  out << "usage: vorlat [options]\n";
+  for (const OptionSpec& s : kOptions) {
+    std::string left = s.name;
+    if (s.value != nullptr) left += std::string(" ") + s.value;
+    char line[512];
+    std::snprintf(line, sizeof(line), "  %-22s %s\n", left.c_str(), s.help);
+    out << line;
+  }
+  out << "  --help                 show this text\n";
 }

@@ -9,6 +9,10 @@ struct AppOptions {
   bool headless = false;
   int frames = -1;          // frames to run headless; -1 runs until a quit request
   float frameRate = 60.0f;  // headless frame rate: the fixed frame delta is its inverse
+  std::optional<std::string> contentDir;  // content root; else the installed or source content/
+  std::optional<std::string> scene;       // first scene by name or build index; else build index 0
+  std::optional<std::string> dataDir;     // user data; else $VORLAT_DATA_DIR and the XDG places
+  bool trace = false;                     // one line on standard error per scene activation and quit
 };
 
 struct AppOptionsResult {

@@ -1,19 +1,88 @@
 // The `vorlat` executable: parses the command line and runs the game's frame loop.
+#include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/AppServices.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/ui/UiTypes.h"
+#include "framework/ai/FrameworkBtTypes.h"
+#include "framework/foundation/FoundationTypes.h"
 
 namespace {
 
+// Every library adds its run-time types here, once, before any content is read.
+void RegisterTypes(engine::TypeRegistry& types) {
+  engine::ui::RegisterUiTypes(types);
+  engine::RegisterAnimationTypes(types);
+  Daruvex::RegisterFoundationTypes(types);
+  Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
+}
+
+std::filesystem::path ExecutableDirectory() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+// --content, else content/ beside the executable, else the installed share/vorlat/content,
+// else the source tree's.
+std::filesystem::path ContentRoot(const AppOptions& o) {
+  if (o.contentDir) return *o.contentDir;
+  std::error_code ec;
+  const std::filesystem::path exeDir = ExecutableDirectory();
+  for (const std::filesystem::path& p : {exeDir / "content", exeDir / ".." / "share" / "vorlat" / "content"}) {
+    if (!exeDir.empty() && std::filesystem::is_directory(p, ec)) return p;
+  }
+  return VORLAT_SOURCE_CONTENT_DIR;
+}
+
+void LoadFirstScene(engine::SceneLoader& loader, const AppOptions& o) {
+  const std::string scene = o.scene.value_or("0");
+  int index = -1;
+  auto [p, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+  const bool isIndex = ec == std::errc() && p == scene.data() + scene.size();
+  if ((isIndex ? loader.LoadScene(index) : loader.LoadScene(scene)) == nullptr) {
+    engine::Log::Error("no first scene: '" + scene + "' could not be loaded; running an empty world");
+  }
+}
+
 int RunHeadless(const AppOptions& o) {
+  engine::TypeRegistry& types = engine::TypeRegistry::Global();
+  RegisterTypes(types);
+
   engine::World world;
   world.SetFrameDelta(1.0f / o.frameRate);
+  const std::filesystem::path dataDir = engine::ResolveDataDirectory(o.dataDir);
+  world.AddSystem<engine::AppServices>(world, dataDir);
+  if (dataDir.empty()) engine::Log::Error("no data directory: set --data-dir, $VORLAT_DATA_DIR or $HOME; nothing will be saved");
+  world.AddSystem<engine::PreferencesStore>(dataDir.empty() ? dataDir : dataDir / engine::PreferencesStore::kFileName);
+  auto& content = world.AddSystem<engine::ContentLibrary>(world, ContentRoot(o), types);
+  content.InstallFallbackCloner();
+  auto& loader = world.AddSystem<engine::SceneLoader>(world, content);
+  if (o.trace) {
+    loader.SceneActivated.AddListener([](engine::Scene& s) {
+      std::cerr << "scene " << s.Name() << " " << s.BuildIndex() << std::endl;
+    });
+  }
+
+  LoadFirstScene(loader, o);
   for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
     world.Step();
-    if (world.QuitRequested()) break;
+    if (world.QuitRequested()) {
+      if (o.trace) std::cerr << "quit" << std::endl;
+      break;
+    }
   }
   return 0;
 }

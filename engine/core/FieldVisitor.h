@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
@@ -32,6 +34,11 @@ class Reflected {
   virtual void VisitFields(FieldVisitor&) {}
 };
 
+// A field kind that a later library adds (behaviour-tree shared variables, say). Visitors that do
+// not know the kind see it as a record of its own fields; those that do override VisitExtension
+// and recognise it by its dynamic type.
+class ExtensionField : public Reflected {};
+
 // A list field seen through its size and elements, whatever the element kind.
 class ListAccess {
  public:
@@ -54,6 +61,8 @@ class FieldVisitor {
   virtual void Visit(const char*, Vector3&) {}
   virtual void Visit(const char*, Vector4&) {}
   virtual void Visit(const char*, Quaternion&) {}
+  virtual void Visit(const char*, Color&) {}
+  virtual void Visit(const char*, AnimationCurve&) {}
   // Enumerations travel as their integer value.
   virtual void VisitEnum(const char*, int&) {}
   // A 32-bit layer mask.
@@ -61,6 +70,7 @@ class FieldVisitor {
   virtual void VisitRef(const char*, RefBase&, const RefTarget&) {}
   virtual void VisitRecord(const char*, Reflected& record) { record.VisitFields(*this); }
   virtual void VisitList(const char*, ListAccess&) {}
+  virtual void VisitExtension(const char* name, ExtensionField& field) { VisitRecord(name, field); }
 };
 
 // ---- Helpers that pick the right hook for a field's C++ type -------------------------------
@@ -80,9 +90,15 @@ void VisitField(FieldVisitor& v, const char* name, T& field) {
 }
 
 template <class T>
-  requires std::is_base_of_v<Reflected, T>
+  requires(std::is_base_of_v<Reflected, T> && !std::is_base_of_v<ExtensionField, T>)
 void VisitField(FieldVisitor& v, const char* name, T& record) {
   v.VisitRecord(name, record);
+}
+
+template <class T>
+  requires std::is_base_of_v<ExtensionField, T>
+void VisitField(FieldVisitor& v, const char* name, T& field) {
+  v.VisitExtension(name, field);
 }
 
 template <class T>

@@ -31,3 +31,31 @@ TEST(AppOptions, RejectsBadCommandLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppOptions, ReadsContentSceneDataDirAndTrace) {
+  const auto r = ParseAppOptions({"--headless", "--content", "/c", "--scene", "MainMenu", "--data-dir", "/d", "--trace"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->contentDir, "/c");
+  EXPECT_EQ(r.options->scene, "MainMenu");
+  EXPECT_EQ(r.options->dataDir, "/d");
+  EXPECT_TRUE(r.options->trace);
+
+  const auto d = ParseAppOptions({"--headless"});
+  ASSERT_TRUE(d.options);
+  EXPECT_FALSE(d.options->contentDir || d.options->scene || d.options->dataDir || d.options->trace);
+}
+
+TEST(AppOptions, PathOptionsNeedAValue) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--content"}, {"--scene"}, {"--data-dir"}, {"--content", ""}, {"--scene", ""}, {"--data-dir", ""},
+  };
+  for (const auto& args : cases) {
+    const auto r = ParseAppOptions(args);
+    EXPECT_FALSE(r.options) << args[0];
+    EXPECT_FALSE(r.error.empty()) << args[0];
+  }
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// Problems in content files are logged as errors naming the file and the place inside it.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/content/JsonFields.h"
+
+namespace engine {
+
+// Logs "FILE: PATH: message" (or "FILE: message" without a path) as an error.
+void ReportContentError(std::string_view file, std::string_view path, std::string_view message);
+
+// Reads and parses a JSON file; a missing file or a syntax error (with its line and column) is
+// reported and gives none.
+std::optional<Json> ReadJsonFile(const std::filesystem::path& file);
+// Parses JSON text read from `file` (used in messages).
+std::optional<Json> ParseJsonText(const std::string& text, std::string_view file);
+
+}  // namespace engine

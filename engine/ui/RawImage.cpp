@@ -1,0 +1,44 @@
+#include "engine/ui/RawImage.h"
+
+namespace engine::ui {
+
+void RawImage::SetTexture(Texture* texture) {
+  const Ref<Texture> next(texture);
+  if (next == texture_) return;
+  texture_ = next;
+  SetAllDirty();
+}
+
+void RawImage::SetUvRect(const Rect& uv) {
+  if (uv == uvRect_) return;
+  uvRect_ = uv;
+  SetVerticesDirty();
+}
+
+void RawImage::Populate(VertexBuffer& buffer) {
+  const Rect r = GetRectTransform().GetRect();
+  const Rect& uv = uvRect_;
+  const Color32 c = VertexColor();
+  const UIVertex quad[4] = {
+      {Vector3(r.XMin(), r.YMin(), 0.0f), c, Vector2(uv.XMin(), uv.YMin())},
+      {Vector3(r.XMin(), r.YMax(), 0.0f), c, Vector2(uv.XMin(), uv.YMax())},
+      {Vector3(r.XMax(), r.YMax(), 0.0f), c, Vector2(uv.XMax(), uv.YMax())},
+      {Vector3(r.XMax(), r.YMin(), 0.0f), c, Vector2(uv.XMax(), uv.YMin())},
+  };
+  buffer.AddQuad(quad);
+}
+
+void RawImage::VisitFields(FieldVisitor& v) {
+  Graphic::VisitFields(v);
+  Ref<Texture> texture = texture_;
+  VisitField(v, "texture", texture);
+  if (!(texture == texture_)) {
+    texture_ = texture;
+    SetAllDirty();
+  }
+  Vector4 uv(uvRect_.x, uvRect_.y, uvRect_.width, uvRect_.height);
+  v.Visit("uvRect", uv);
+  SetUvRect(Rect(uv.x, uv.y, uv.z, uv.w));
+}
+
+}  // namespace engine::ui

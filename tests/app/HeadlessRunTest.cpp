@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  std::string err;
+};
+
+// A content directory with two scenes, and runs of the executable on it.
+class ContentRun {
+ public:
+  ContentRun() {
+    std::random_device rd;
+    dir = std::filesystem::temp_directory_path() / ("vorlat-run-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(dir / "content");
+    Write("build.json", R"({"scenes": ["Menu", "Stage"]})");
+    Write("scenes/Menu.json", R"({"objects": [{"name": "Camera", "children": [{"name": "Lens"}]}]})");
+    Write("scenes/Stage.json", R"({"objects": [{"name": "Ground"}]})");
+  }
+  ~ContentRun() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  void Write(const std::string& relative, const std::string& text) {
+    const std::filesystem::path p = dir / "content" / relative;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+  }
+  RunResult RunVorlat(const std::string& args) {
+    const std::filesystem::path errFile = dir / "stderr.txt";
+    const std::string cmd = std::string("'") + VORLAT_EXE + "' --headless --content '" + (dir / "content").string() +
+                            "' --data-dir '" + (dir / "data").string() + "' " + args + " 2> '" + errFile.string() +
+                            "' > /dev/null";
+    RunResult r;
+    const int status = std::system(cmd.c_str());
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    std::ostringstream s;
+    s << in.rdbuf();
+    r.err = s.str();
+    return r;
+  }
+
+  std::filesystem::path dir;
+};
+
+class HeadlessRunTest : public ::testing::Test, public ContentRun {};
+
+TEST_F(HeadlessRunTest, TracesTheFirstSceneByNameOrIndex) {
+  struct Case {
+    const char* args;
+    const char* trace;
+  };
+  const Case cases[] = {
+      {"--scene Menu --frames 5 --trace", "scene Menu 0\n"},
+      {"--scene 1 --frames 5 --trace", "scene Stage 1\n"},
+      {"--frames 5 --trace", "scene Menu 0\n"},
+      {"--scene Stage --frames 5", ""},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = RunVorlat(c.args);
+    EXPECT_EQ(r.exitCode, 0) << c.args;
+    EXPECT_EQ(r.err, c.trace) << c.args;
+  }
+}
+
+TEST_F(HeadlessRunTest, BrokenContentIsReportedWithoutACrash) {
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* args;
+    const char* error;
+    bool sceneLoads;
+  };
+  const Case cases[] = {
+      {"scenes/Menu.json", R"({"objects": [{"name": "A",]})", "--scene Menu", "Menu.json: line 1, column 27: syntax error", false},
+      {"scenes/Menu.json", R"({"objects": [{"name": "A", "components": [{"type": "NoSuchType"}]}]})", "--scene Menu",
+       "Menu.json: objects[0].components[0].type: unknown type 'NoSuchType'", true},
+      {"scenes/Menu.json", R"({"objects": {}})", "--scene Menu", "Menu.json: objects: a scene document needs", false},
+      {"build.json", R"({"scenes": 3})", "--scene 0", "build.json: scenes: must be an array", false},
+      {"build.json", R"({"scenes": ["Menu"]})", "--scene Missing", "'Missing' is not in the build list", false},
+      {"build.json", R"({"scenes": ["Gone"]})", "--scene Gone", "Gone.json: missing file", false},
+      {"build.json", R"({"scenes": ["../../escape"]})", "--scene 0", "refused", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    ContentRun fresh;
+    fresh.Write(c.file, c.text);
+    const RunResult r = fresh.RunVorlat(std::string(c.args) + " --frames 3 --trace");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.err.find("ERROR"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("scene Menu 0") != std::string::npos, c.sceneLoads) << r.err;
+  }
+}
+
+}  // namespace
