@@ -105,7 +105,6 @@ class Collider : public Component {
   Bounds bounds_;
   uint64_t sequence_ = 0;
   int slot_ = -1;
-  int triggerSlot_ = -1;
 };
 
 }  // namespace engine
