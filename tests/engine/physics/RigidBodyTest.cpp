@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterJoint.h"
@@ -86,6 +88,26 @@ TEST_F(RigidBodyTest, ExplosionPushesAwayAndFallsOffWithDistance) {
   EXPECT_NEAR(nearBody.Velocity().x, 10.0f * 0.8f, 1e-3f);
   EXPECT_NEAR(farBody.Velocity().z, 10.0f * 0.4f, 1e-3f);
   EXPECT_EQ(outside.Velocity(), Vector3(0.0f));
+}
+
+TEST_F(RigidBodyTest, ForceAtAPositionAlsoTurnsAndExplosionsLift) {
+  physics.SetGravity(Vector3(0.0f));
+  RigidBody& spun = Ball(Vector3(0.0f));
+  spun.AddForceAtPosition(Vector3(0.0f, 0.0f, 10.0f), Vector3(1.0f, 0.0f, 0.0f), ForceMode::IMPULSE);
+  RigidBody& lifted = Ball(Vector3(20.0f, 0.0f, 0.0f));
+  lifted.AddExplosionForce(10.0f, Vector3(18.0f, 0.0f, 0.0f), 10.0f, 2.0f, ForceMode::VELOCITY_CHANGE);
+  RigidBody& asleep = Ball(Vector3(40.0f, 0.0f, 0.0f));
+  asleep.Sleep();
+  asleep.AddForce(Vector3(1.0f, 0.0f, 0.0f), ForceMode::VELOCITY_CHANGE);
+  physics.Simulate(0.02f);
+  EXPECT_NEAR(spun.Velocity().z, 10.0f, 1e-3f);
+  // An impulse in +z applied at +x turns the body about -y (r x F).
+  EXPECT_LT(spun.AngularVelocity().y, -1.0f);
+  EXPECT_GT(lifted.Velocity().x, 0.0f);
+  EXPECT_GT(lifted.Velocity().y, 0.0f);
+  EXPECT_NEAR(glm::length(lifted.Velocity()), 10.0f * (1.0f - std::sqrt(8.0f) / 10.0f), 1e-3f);
+  EXPECT_FALSE(asleep.IsSleeping());
+  EXPECT_NEAR(asleep.Velocity().x, 1.0f, 1e-4f);
 }
 
 TEST_F(RigidBodyTest, KinematicBodyFollowsItsTransformAndIgnoresForces) {
