@@ -13,6 +13,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/gui/GuiSystem.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
@@ -39,6 +40,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
   Daruvex::RegisterFoundationTypes(types);
   Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
   engine::RegisterAudioTypes(types);
+  engine::RegisterPhysicsTypes(types);
 }
 
 std::filesystem::path ExecutableDirectory() {
