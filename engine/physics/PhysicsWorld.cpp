@@ -112,6 +112,8 @@ void PhysicsWorld::RunStage(FrameStage stage, World& world) {
 // ---- Simulation ---------------------------------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
+  // Nothing moved and nothing joined since the last sync: the poses are current.
+  if (!scanDirty_ && !bodiesDirty_ && world_.TransformChanges() == syncedChanges_) return;
   changed_.clear();
   if (scanDirty_) {
     scan_.clear();
@@ -133,6 +135,8 @@ void PhysicsWorld::SyncTransforms() {
     changed_.push_back(&t);
   }
   for (Transform* t : changed_) t->SetHasChanged(false);
+  bodiesDirty_ = false;
+  syncedChanges_ = world_.TransformChanges();
 }
 
 void PhysicsWorld::Simulate(float dt) {
@@ -317,6 +321,7 @@ void PhysicsWorld::Remove(Collider& c) {
 void PhysicsWorld::Add(RigidBody& b) {
   if (b.world_ == this) return;
   b.world_ = this;
+  bodiesDirty_ = true;
   b.Create();
   bodies_.push_back(&b);
   bodiesSorted_ = false;

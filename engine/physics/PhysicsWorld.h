@@ -141,6 +141,8 @@ class PhysicsWorld final : public WorldSystem {
   };
   std::vector<ScanEntry> scan_;
   bool scanDirty_ = true;
+  bool bodiesDirty_ = true;
+  uint64_t syncedChanges_ = 0;
   std::vector<Transform*> changed_;
   std::vector<Collider*> triggerColliders_;
   std::vector<RigidBody*> bodies_;
