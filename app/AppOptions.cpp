@@ -87,7 +87,35 @@ const OptionSpec kOptions[] = {
        if (!ParseSize(v, o.screenWidth, o.screenHeight)) return "--screen takes WIDTHxHEIGHT in pixels, not '" + v + "'";
        return std::string();
      }},
+    {"--window", "WxH", "window size in pixels (default 1280x720)",
+     [](AppOptions& o, const std::string& v) {
+       if (!ParseSize(v, o.windowWidth, o.windowHeight)) return "--window takes WIDTHxHEIGHT in pixels, not '" + v + "'";
+       return std::string();
+     }},
+    {"--fullscreen", nullptr, "open the window full screen",
+     [](AppOptions& o, const std::string&) { o.fullscreen = true; return std::string(); }},
+    {"--screenshot-at", "SECONDS FILE", "write a PNG of the frame at that unscaled time (repeatable)",
+     [](AppOptions& o, const std::string& v) {
+       const std::size_t cut = v.find('\n');
+       AppOptions::Screenshot shot;
+       const std::string seconds = v.substr(0, cut);
+       if (!ParseFloat(seconds, shot.seconds) || shot.seconds < 0.0f) {
+         return "--screenshot-at takes a time in seconds, not '" + seconds + "'";
+       }
+       shot.file = v.substr(cut + 1);
+       if (shot.file.empty()) return std::string("--screenshot-at takes a file after the time");
+       o.screenshots.push_back(std::move(shot));
+       return std::string();
+     }},
 };
+
+// How many arguments an option takes: one per word of its value.
+int ValueCount(const OptionSpec& s) {
+  if (s.value == nullptr) return 0;
+  int n = 1;
+  for (const char* c = s.value; *c != '\0'; ++c) n += *c == ' ' ? 1 : 0;
+  return n;
+}
 
 }  // namespace
 
@@ -108,13 +136,16 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
       result.error = "unknown option '" + a + "'";
       return result;
     }
+    // Several values reach the option joined by newlines.
     std::string value;
-    if (spec->value != nullptr) {
-      if (i + 1 >= args.size()) {
-        result.error = a + " needs a value";
-        return result;
-      }
-      value = args[++i];
+    const int count = ValueCount(*spec);
+    if (count > 0 && i + static_cast<std::size_t>(count) >= args.size()) {
+      result.error = a + (count == 1 ? " needs a value" : " needs " + std::to_string(count) + " values");
+      return result;
+    }
+    for (int k = 0; k < count; ++k) {
+      if (k > 0) value += '\n';
+      value += args[++i];
     }
     result.error = spec->apply(o, value);
     if (!result.error.empty()) return result;

@@ -16,6 +16,14 @@ struct AppOptions {
   std::optional<std::string> scriptFile;  // headless: scripted input, one timed action per line
   int screenWidth = 1280;                 // headless screen size in pixels
   int screenHeight = 720;
+  int windowWidth = 1280;                 // window size in pixels
+  int windowHeight = 720;
+  bool fullscreen = false;
+  struct Screenshot {
+    float seconds = 0.0f;  // of unscaled time
+    std::string file;
+  };
+  std::vector<Screenshot> screenshots;  // PNGs to write, in a window or headless
 };
 
 struct AppOptionsResult {

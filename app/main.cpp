@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/RunDriver.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/MediaAssetLoaders.h"
@@ -83,7 +84,7 @@ bool InstallInput(engine::World& world, const AppOptions& o) {
   return true;
 }
 
-int RunHeadless(const AppOptions& o) {
+int RunGame(const AppOptions& o, RunDriver& driver) {
   engine::TypeRegistry& types = engine::TypeRegistry::Global();
   RegisterTypes(types);
 
@@ -101,6 +102,7 @@ int RunHeadless(const AppOptions& o) {
   engine::GuiSystem::Of(world);
   auto& loader = world.AddSystem<engine::SceneLoader>(world, content);
   if (!InstallInput(world, o)) return 1;
+  if (!driver.Open(world)) return 1;
   if (o.trace) {
     loader.SceneActivated.AddListener([](engine::Scene& s) {
       std::cerr << "scene " << s.Name() << " " << s.BuildIndex() << std::endl;
@@ -109,7 +111,9 @@ int RunHeadless(const AppOptions& o) {
 
   LoadFirstScene(loader, o);
   for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+    if (!driver.BeginFrame(world)) break;
     world.Step();
+    driver.EndFrame(world);
     if (world.QuitRequested()) {
       if (o.trace) std::cerr << "quit" << std::endl;
       break;
@@ -133,9 +137,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const AppOptions& o = *parsed.options;
-  if (!o.headless) {
-    std::cerr << "vorlat: this build has no window yet; run it with --headless\n";
-    return 1;
-  }
-  return RunHeadless(o);
+  std::unique_ptr<RunDriver> driver = o.headless ? MakeHeadlessDriver(o) : MakeWindowDriver(o);
+  if (!driver) return 1;
+  return RunGame(o, *driver);
 }

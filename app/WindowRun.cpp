@@ -1,0 +1,164 @@
+// The windowed run: an SDL2 window with OpenGL; the frame delta follows real time, each frame
+// pumps events, steps the world, draws the canvases and the immediate-mode GUI, takes due
+// screenshots and swaps. Closing the window ends the run.
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/RunDriver.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlAudioBackend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/gui/ImGuiBackend.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlInputBackend.h"
+#include "engine/render/Display.h"
+#include "engine/window/AtlasFont.h"
+#include "engine/window/CanvasRenderer.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/ImageTexture.h"
+#include "engine/window/ScreenCapture.h"
+#include "engine/window/ScreenshotSchedule.h"
+#include "engine/window/WindowColors.h"
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+class WindowDriver final : public RunDriver {
+ public:
+  WindowDriver(const AppOptions& o, std::unique_ptr<engine::GameWindow> window)
+      : options_(o), window_(std::move(window)) {
+    std::vector<engine::ScreenshotRequest> shots;
+    for (const AppOptions::Screenshot& s : o.screenshots) shots.push_back({s.seconds, s.file});
+    shots_ = engine::ScreenshotSchedule(std::move(shots));
+  }
+
+  ~WindowDriver() override {
+    engine::ReportUntakenScreenshots(shots_);
+    if (options_.trace && frames_ > 0) {
+      std::fprintf(stderr, "frames %d, frame time mean %.2f ms, max %.2f ms (step and draw, before the swap)\n",
+                   frames_, totalMs_ / frames_, maxMs_);
+    }
+    if (imgui_) {
+      ImGui_ImplOpenGL3_Shutdown();
+      ImGui_ImplSDL2_Shutdown();
+      ImGui::DestroyContext();
+    }
+  }
+
+  bool Open(engine::World& world) override {
+    engine::Screen::SetResolution(window_->Width(), window_->Height());
+    engine::ImageTexture::RegisterLoader(engine::AssetCache::Of(world));
+    font_ = engine::AtlasFont::Load(engine::AtlasFont::kDefaultFile);
+    canvas_ = std::make_unique<engine::CanvasRenderer>(font_.get());
+
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;
+    ImGui::GetIO().Fonts->AddFontFromFileTTF(engine::AtlasFont::kDefaultFile, 16.0f);
+    ImGui_ImplSDL2_InitForOpenGL(window_->Handle(), window_->GlContext());
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    imgui_ = true;
+    window_->AddListener([](const SDL_Event& e) { ImGui_ImplSDL2_ProcessEvent(&e); });
+    engine::CanvasRenderer* canvas = canvas_.get();
+    engine::GuiSystem::Of(world).SetBackend(
+        std::make_unique<engine::ImGuiBackend>([canvas](const engine::Texture* t) { return canvas->TextureOf(t); }));
+
+    // Scripted input, when given, stays the run's input.
+    engine::InputSystem* input = world.GetSystem<engine::InputSystem>();
+    if (input != nullptr && input->Backend() == nullptr) {
+      auto sdl = std::make_unique<engine::SdlInputBackend>(window_->Handle());
+      engine::SdlInputBackend* raw = sdl.get();
+      window_->AddListener([raw](const SDL_Event& e) { raw->Queue(e); });
+      input->SetBackend(std::move(sdl));
+    }
+    engine::AudioSystem::Of(world).SetBackend(std::make_unique<engine::SdlAudioBackend>());
+    last_ = SteadyClock::now();
+    return true;
+  }
+
+  bool BeginFrame(engine::World& world) override {
+    if (!window_->PumpEvents()) return false;
+    if (window_->Width() != engine::Screen::Width() || window_->Height() != engine::Screen::Height()) {
+      engine::Screen::SetResolution(window_->Width(), window_->Height());
+    }
+    const SteadyClock::time_point now = SteadyClock::now();
+    const float real = std::chrono::duration<float>(now - last_).count();
+    last_ = now;
+    // The first frame and stalls (a dragged window) count as one ordinary frame.
+    world.SetFrameDelta(frames_ == 0 ? 1.0f / 60.0f : std::clamp(real, 1.0f / 1000.0f, 0.1f));
+    frameStart_ = now;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    return true;
+  }
+
+  void EndFrame(engine::World& world) override {
+    const int w = window_->Width();
+    const int h = window_->Height();
+    glViewport(0, 0, w, h);
+    glClearColor(engine::kClearColor.r, engine::kClearColor.g, engine::kClearColor.b, 1.0f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    canvas_->Draw(world, w, h);
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    glFinish();
+    const double ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - frameStart_).count();
+    ++frames_;
+    totalMs_ += ms;
+    maxMs_ = std::max(maxMs_, ms);
+    if (!shots_.Empty()) {
+      shots_.TakeDue(engine::Time::UnscaledTime(), due_);
+      for (const std::string& file : due_) {
+        engine::ScreenCapture::WritePng(file, engine::ScreenCapture::ReadFramebuffer(w, h));
+      }
+    }
+    window_->Swap();
+  }
+
+ private:
+  AppOptions options_;
+  std::unique_ptr<engine::GameWindow> window_;
+  std::unique_ptr<engine::AtlasFont> font_;
+  std::unique_ptr<engine::CanvasRenderer> canvas_;
+  engine::ScreenshotSchedule shots_;
+  std::vector<std::string> due_;
+  bool imgui_ = false;
+  SteadyClock::time_point last_;
+  SteadyClock::time_point frameStart_;
+  int frames_ = 0;
+  double totalMs_ = 0.0;
+  double maxMs_ = 0.0;
+};
+
+}  // namespace
+
+std::unique_ptr<RunDriver> MakeWindowDriver(const AppOptions& o) {
+  engine::WindowSettings settings;
+  settings.width = o.windowWidth;
+  settings.height = o.windowHeight;
+  settings.fullscreen = o.fullscreen;
+  std::string error;
+  std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(settings, error);
+  if (!window) {
+    std::cerr << "vorlat: no window can be opened (" << error
+              << "); run with --headless, or under a virtual display with xvfb-run\n";
+    return nullptr;
+  }
+  return std::make_unique<WindowDriver>(o, std::move(window));
+}

@@ -1,0 +1,122 @@
+#include "engine/gui/ImGuiBackend.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <string>
+
+namespace engine {
+namespace {
+
+ImU32 ToImColor(const Color& c) {
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+}
+
+}  // namespace
+
+Vector2 ImGuiBackend::ScreenSize() const {
+  const ImVec2 s = ImGui::GetIO().DisplaySize;
+  return Vector2(s.x, s.y);
+}
+
+void ImGuiBackend::BeginPass() {
+  if (inPass_) return;
+  inPass_ = true;
+  nextId_ = 0;
+  origins_.clear();
+  ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+  ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+  ImGui::Begin("##gui", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
+                   ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollWithMouse);
+}
+
+void ImGuiBackend::EndPass() {
+  if (!inPass_) return;
+  inPass_ = false;
+  ImGui::End();
+}
+
+void ImGuiBackend::Label(const std::optional<Rect>& rect, std::string_view text, const GuiTextStyle& style,
+                         const GuiState& state) {
+  const ImU32 color = ToImColor(state.TextColor(style.textColor));
+  if (!rect) {
+    ImGui::PushStyleColor(ImGuiCol_Text, color);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::PopStyleColor();
+    return;
+  }
+  const float size = style.fontSize > 0 ? static_cast<float>(style.fontSize) : ImGui::GetFontSize();
+  ImFont* font = ImGui::GetFont();
+  const float wrap = style.wordWrap ? rect->width : 0.0f;
+  const ImVec2 extent = font->CalcTextSizeA(size, 1e9f, wrap, text.data(), text.data() + text.size());
+  const int a = static_cast<int>(style.alignment);
+  const float fx = (a % 3) * 0.5f;
+  const float fy = (a / 3) * 0.5f;
+  const Vector2 o = Origin();
+  const ImVec2 pos(o.x + rect->x + (rect->width - extent.x) * fx, o.y + rect->y + (rect->height - extent.y) * fy);
+  ImGui::GetWindowDrawList()->AddText(font, size, pos, color, text.data(), text.data() + text.size(), wrap);
+}
+
+bool ImGuiBackend::Button(const std::optional<Rect>& rect, std::string_view text, const GuiState& state) {
+  ImGui::PushID(nextId_++);
+  ImGui::PushStyleColor(ImGuiCol_Text, ToImColor(state.contentColor * state.color));
+  bool pressed = false;
+  const std::string label(text);
+  if (rect) {
+    const Vector2 o = Origin();
+    ImGui::SetCursorScreenPos(ImVec2(o.x + rect->x, o.y + rect->y));
+    pressed = ImGui::Button(label.c_str(), ImVec2(rect->width, rect->height));
+  } else {
+    pressed = ImGui::Button(label.c_str());
+  }
+  ImGui::PopStyleColor();
+  ImGui::PopID();
+  return pressed;
+}
+
+void ImGuiBackend::DrawTexture(const Rect& rect, const Texture* texture, GuiScaleMode, bool, float,
+                               const GuiState& state) {
+  const unsigned tex = textureOf_ ? textureOf_(texture) : 0;
+  if (tex == 0) return;
+  const Vector2 o = Origin();
+  const ImVec2 a(o.x + rect.x, o.y + rect.y);
+  const ImVec2 b(a.x + rect.width, a.y + rect.height);
+  ImGui::GetWindowDrawList()->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(tex)), a, b,
+                                       ImVec2(0, 0), ImVec2(1, 1), ToImColor(state.color));
+}
+
+void ImGuiBackend::BeginWindow(int id, const Rect& rect, std::string_view title, const GuiState&) {
+  ImGui::SetNextWindowPos(ImVec2(rect.x, rect.y));
+  ImGui::SetNextWindowSize(ImVec2(std::max(rect.width, 1.0f), std::max(rect.height, 1.0f)));
+  const std::string name = std::string(title) + "##window" + std::to_string(id);
+  ImGui::Begin(name.c_str(), nullptr,
+               ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoResize |
+                   ImGuiWindowFlags_NoMove);
+  origins_.push_back(Vector2(rect.x, rect.y));
+}
+
+void ImGuiBackend::EndWindow() {
+  if (!origins_.empty()) origins_.pop_back();
+  ImGui::End();
+}
+
+void ImGuiBackend::BeginArea(const Rect& rect, const GuiState&) {
+  const Vector2 o = Origin();
+  origins_.push_back(Vector2(o.x + rect.x, o.y + rect.y));
+}
+
+void ImGuiBackend::EndArea() {
+  if (!origins_.empty()) origins_.pop_back();
+}
+
+Vector2 ImGuiBackend::BeginScrollView(const Vector2& position, bool, bool, const GuiState&) {
+  origins_.push_back(Origin());
+  return position;
+}
+
+void ImGuiBackend::EndScrollView() {
+  if (!origins_.empty()) origins_.pop_back();
+}
+
+}  // namespace engine

@@ -1,0 +1,222 @@
+#include "engine/window/CanvasRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/window/AtlasFont.h"
+#include "engine/window/GlProgram.h"
+#include "engine/window/ImageTexture.h"
+
+namespace engine {
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uAlphaOnly;
+out vec4 fragColor;
+void main() {
+  vec4 t = texture(uTexture, vUv);
+  fragColor = uAlphaOnly != 0 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+}
+)";
+
+}  // namespace
+
+CanvasRenderer::CanvasRenderer(const AtlasFont* font) : font_(font) {
+  program_ = std::make_unique<GlProgram>(kVertex, kFragment, "canvas");
+  uScreen_ = program_->Uniform("uScreen");
+  uTexture_ = program_->Uniform("uTexture");
+  uAlphaOnly_ = program_->Uniform("uAlphaOnly");
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ebo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, rgba)));
+  glBindVertexArray(0);
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  white_ = Upload(1, 1, white, false);
+  if (font_ != nullptr) atlas_ = Upload(AtlasFont::kAtlasSize, AtlasFont::kAtlasSize, font_->Pixels().data(), true);
+  items_.reserve(256);
+  vertices_.reserve(4096);
+  indices_.reserve(6144);
+}
+
+CanvasRenderer::~CanvasRenderer() {
+  for (auto& [id, tex] : textures_) glDeleteTextures(1, &tex);
+  if (white_ != 0) glDeleteTextures(1, &white_);
+  if (atlas_ != 0) glDeleteTextures(1, &atlas_);
+  glDeleteBuffers(1, &vbo_);
+  glDeleteBuffers(1, &ebo_);
+  glDeleteVertexArrays(1, &vao_);
+}
+
+unsigned CanvasRenderer::Upload(int w, int h, const std::uint8_t* data, bool alphaOnly) {
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, w, h, 0, alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+               data);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return tex;
+}
+
+unsigned CanvasRenderer::TextureOf(const Texture* texture) {
+  const auto* image = dynamic_cast<const ImageTexture*>(texture);
+  if (image == nullptr) return white_;
+  auto it = textures_.find(image->GetInstanceID());
+  if (it != textures_.end()) return it->second;
+  const unsigned tex = Upload(image->Width(), image->Height(), image->Rgba().data(), false);
+  textures_.emplace(image->GetInstanceID(), tex);
+  return tex;
+}
+
+bool CanvasRenderer::AssignFonts() {
+  if (font_ == nullptr) return false;
+  bool changed = false;
+  for (const ui::DrawItem& item : items_) {
+    auto* text = dynamic_cast<ui::Text*>(item.graphic.Get());
+    if (text != nullptr && text->GetFont() == nullptr) {
+      text->SetFont(const_cast<AtlasFont*>(font_));
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+void CanvasRenderer::BuildVertices(const ui::DrawItem& item, int width, int height) {
+  vertices_.clear();
+  indices_.clear();
+  const ui::Graphic* g = item.graphic.Get();
+  if (g == nullptr) return;
+  const auto& mesh = g->Mesh().Vertices();
+  auto* text = dynamic_cast<ui::Text*>(const_cast<ui::Graphic*>(g));
+  const ui::TextLayout* layout = text != nullptr && font_ != nullptr ? &text->CachedLayout() : nullptr;
+  ui::Canvas* canvas = const_cast<ui::Graphic*>(g)->GetCanvas();
+  const Camera* camera = canvas != nullptr ? canvas->RootCanvas().EventCamera() : nullptr;
+  for (std::size_t i = 0; i < item.worldVertices.size(); ++i) {
+    Vertex v{};
+    Vector3 p = item.worldVertices[i];
+    if (camera != nullptr) p = camera->WorldToScreenPoint(p);
+    v.x = p.x;
+    v.y = p.y;
+    Vector2 uv = i < mesh.size() ? mesh[i].uv : Vector2(0.0f, 0.0f);
+    if (layout != nullptr && layout->CharacterCount() > 0) {
+      // Quad k is character k (effects repeat the quads of the whole text).
+      const char32_t c = layout->characters[(i / 4) % static_cast<std::size_t>(layout->CharacterCount())];
+      const AtlasFont::GlyphCell& cell = font_->Cell(c);
+      uv = Vector2(cell.u0 + uv.x * (cell.u1 - cell.u0), cell.v0 + (1.0f - uv.y) * (cell.v1 - cell.v0));
+    }
+    v.u = uv.x;
+    v.v = uv.y;
+    const Color32 c = i < item.colors.size() ? item.colors[i] : Color32(255, 255, 255, 255);
+    v.rgba[0] = c.r;
+    v.rgba[1] = c.g;
+    v.rgba[2] = c.b;
+    v.rgba[3] = c.a;
+    vertices_.push_back(v);
+  }
+  for (int idx : item.indices) {
+    if (idx >= 0 && static_cast<std::size_t>(idx) < vertices_.size()) indices_.push_back(static_cast<unsigned>(idx));
+  }
+  (void)width;
+  (void)height;
+}
+
+void CanvasRenderer::Submit(const ui::DrawItem& item) {
+  if (indices_.empty()) return;
+  const ui::Graphic* g = item.graphic.Get();
+  const bool isText = font_ != nullptr && dynamic_cast<const ui::Text*>(g) != nullptr;
+  glBindTexture(GL_TEXTURE_2D, isText ? atlas_ : TextureOf(g != nullptr ? g->MainTexture() : nullptr));
+  glUniform1i(uAlphaOnly_, isText ? 1 : 0);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(unsigned)), indices_.data(),
+               GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+void CanvasRenderer::Draw(World& world, int width, int height) {
+  auto* canvases = world.GetSystem<ui::CanvasSystem>();
+  if (canvases == nullptr || program_->Id() == 0 || width <= 0 || height <= 0) return;
+  canvases->CaptureDrawList(world, items_);
+  if (AssignFonts()) {
+    canvases->UpdateCanvases(world);
+    canvases->CaptureDrawList(world, items_);
+  }
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_STENCIL_TEST);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  glUseProgram(program_->Id());
+  glUniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
+  glUniform1i(uTexture_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  masks_.clear();
+  auto popMask = [&] {
+    // Undo the mask's stencil mark where it drew, without colour.
+    const ui::DrawItem* m = masks_.back();
+    masks_.pop_back();
+    BuildVertices(*m, width, height);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(masks_.size() + 1), 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+    Submit(*m);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  };
+  for (const ui::DrawItem& item : items_) {
+    while (masks_.size() > static_cast<std::size_t>(item.stencilDepth) && !masks_.empty()) popMask();
+    BuildVertices(item, width, height);
+    glStencilFunc(GL_EQUAL, item.stencilDepth, 0xFF);
+    if (item.isMaskGraphic) {
+      glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+      if (!item.visible) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+      Submit(item);
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      masks_.push_back(&item);
+    } else {
+      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+      if (item.visible) Submit(item);
+    }
+  }
+  glDisable(GL_STENCIL_TEST);
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
+
+}  // namespace engine

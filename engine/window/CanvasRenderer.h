@@ -1,0 +1,58 @@
+#pragma once
+// Draws the canvases' draw list (CanvasSystem::CaptureDrawList) with OpenGL: canvases by sort
+// order, graphics depth first with their final meshes, sprite and raw-image textures, text
+// from the font atlas, and masks through the stencil buffer. Needs a current GL context.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ui/CanvasSystem.h"
+
+namespace engine {
+
+class AtlasFont;
+class GlProgram;
+class World;
+class Texture;
+
+class CanvasRenderer {
+ public:
+  explicit CanvasRenderer(const AtlasFont* font);
+  ~CanvasRenderer();
+  CanvasRenderer(const CanvasRenderer&) = delete;
+  CanvasRenderer& operator=(const CanvasRenderer&) = delete;
+
+  // Gives texts without a font the atlas font (so their layout uses its metrics), then draws.
+  void Draw(World& world, int width, int height);
+  // The GL texture of an engine texture: its pixels when it has them, else plain white.
+  unsigned TextureOf(const Texture* texture);
+
+ private:
+  struct Vertex {
+    float x, y, u, v;
+    std::uint8_t rgba[4];
+  };
+  bool AssignFonts();
+  void BuildVertices(const ui::DrawItem& item, int width, int height);
+  void Submit(const ui::DrawItem& item);
+  unsigned Upload(int w, int h, const std::uint8_t* data, bool alphaOnly);
+
+  const AtlasFont* font_;
+  std::unique_ptr<GlProgram> program_;
+  unsigned vao_ = 0;
+  unsigned vbo_ = 0;
+  unsigned ebo_ = 0;
+  unsigned white_ = 0;
+  unsigned atlas_ = 0;
+  int uScreen_ = -1;
+  int uTexture_ = -1;
+  int uAlphaOnly_ = -1;
+  std::unordered_map<int, unsigned> textures_;  // by texture instance id
+  std::vector<ui::DrawItem> items_;
+  std::vector<Vertex> vertices_;
+  std::vector<unsigned> indices_;
+  std::vector<const ui::DrawItem*> masks_;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/window/ScreenCapture.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include <stb/stb_image_write.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+CapturedFrame ScreenCapture::ReadFramebuffer(int width, int height) {
+  CapturedFrame f;
+  f.width = std::max(width, 0);
+  f.height = std::max(height, 0);
+  f.rgb.resize(static_cast<std::size_t>(f.width) * f.height * 3);
+  if (f.rgb.empty()) return f;
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, f.width, f.height, GL_RGB, GL_UNSIGNED_BYTE, f.rgb.data());
+  // GL rows run bottom first.
+  const std::size_t row = static_cast<std::size_t>(f.width) * 3;
+  std::vector<std::uint8_t> tmp(row);
+  for (int y = 0; y < f.height / 2; ++y) {
+    std::uint8_t* a = f.rgb.data() + row * y;
+    std::uint8_t* b = f.rgb.data() + row * (f.height - 1 - y);
+    std::memcpy(tmp.data(), a, row);
+    std::memcpy(a, b, row);
+    std::memcpy(b, tmp.data(), row);
+  }
+  return f;
+}
+
+CapturedFrame ScreenCapture::ClearFrame(int width, int height, const Color& clear) {
+  CapturedFrame f;
+  f.width = std::max(width, 0);
+  f.height = std::max(height, 0);
+  const Color32 c = ToColor32(clear);
+  f.rgb.resize(static_cast<std::size_t>(f.width) * f.height * 3);
+  for (std::size_t i = 0; i < f.rgb.size(); i += 3) {
+    f.rgb[i] = c.r;
+    f.rgb[i + 1] = c.g;
+    f.rgb[i + 2] = c.b;
+  }
+  return f;
+}
+
+bool ScreenCapture::WritePng(const std::string& file, const CapturedFrame& frame) {
+  if (frame.width <= 0 || frame.height <= 0 ||
+      stbi_write_png(file.c_str(), frame.width, frame.height, 3, frame.rgb.data(), frame.width * 3) == 0) {
+    Log::Error("screenshot '" + file + "' could not be written");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine
