@@ -87,4 +87,37 @@ TEST(AppOptions, RejectsBadScreenSizesAndAnEmptyScript) {
   }
 }
 
+TEST(AppOptions, ReadsWindowFullscreenAndRepeatedScreenshots) {
+  const auto r = ParseAppOptions(
+      {"--window", "1024x600", "--fullscreen", "--screenshot-at", "1", "a b.png", "--screenshot-at", "6.5", "b.png"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_FALSE(r.options->headless);
+  EXPECT_EQ(r.options->windowWidth, 1024);
+  EXPECT_EQ(r.options->windowHeight, 600);
+  EXPECT_TRUE(r.options->fullscreen);
+  ASSERT_EQ(r.options->screenshots.size(), 2u);
+  EXPECT_FLOAT_EQ(r.options->screenshots[0].seconds, 1.0f);
+  EXPECT_EQ(r.options->screenshots[0].file, "a b.png");
+  EXPECT_FLOAT_EQ(r.options->screenshots[1].seconds, 6.5f);
+  EXPECT_EQ(r.options->screenshots[1].file, "b.png");
+  const auto d = ParseAppOptions({});
+  ASSERT_TRUE(d.options);
+  EXPECT_EQ(d.options->windowWidth, 1280);
+  EXPECT_EQ(d.options->windowHeight, 720);
+  EXPECT_FALSE(d.options->fullscreen);
+  EXPECT_TRUE(d.options->screenshots.empty());
+}
+
+TEST(AppOptions, RejectsBadWindowSizesAndScreenshots) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--window", "big"}, {"--window", "0x10"}, {"--screenshot-at", "1"}, {"--screenshot-at"},
+      {"--screenshot-at", "soon", "a.png"}, {"--screenshot-at", "-1", "a.png"}, {"--screenshot-at", "1", ""},
+  };
+  for (const auto& args : cases) {
+    const auto r = ParseAppOptions(args);
+    EXPECT_FALSE(r.options) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+    EXPECT_FALSE(r.error.empty());
+  }
+}
+
 }  // namespace

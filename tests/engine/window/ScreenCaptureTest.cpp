@@ -1,0 +1,66 @@
+// Captured frames as PNG files: what is written reads back the same; a file that cannot be
+// written is an error, not a crash.
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/window/ScreenCapture.h"
+
+namespace {
+
+TEST(ScreenCaptureTest, AClearFrameWritesAndReadsBack) {
+  const engine::CapturedFrame f = engine::ScreenCapture::ClearFrame(7, 3, engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "vorlat-capture-test.png";
+  ASSERT_TRUE(engine::ScreenCapture::WritePng(file.string(), f));
+  int w = 0, h = 0, n = 0;
+  unsigned char* data = stbi_load(file.string().c_str(), &w, &h, &n, 3);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(w, 7);
+  EXPECT_EQ(h, 3);
+  EXPECT_EQ(data[0], 255);
+  EXPECT_EQ(data[2], 0);
+  EXPECT_EQ(data[3 * 20 + 1], f.rgb[1]);
+  stbi_image_free(data);
+  std::filesystem::remove(file);
+}
+
+TEST(ScreenCaptureTest, UnwritableFilesAndEmptyFramesAreErrors) {
+  engine::LogCapture log;
+  EXPECT_FALSE(engine::ScreenCapture::WritePng("/no/such/dir/x.png", engine::ScreenCapture::ClearFrame(2, 2, engine::Color())));
+  EXPECT_FALSE(engine::ScreenCapture::WritePng("/tmp/empty.png", engine::ScreenCapture::ClearFrame(0, 5, engine::Color())));
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "could not be written"), 2);
+}
+
+}  // namespace
+
+// Textures for the window keep their pixels; a file that is no PNG is refused with its reason.
+#include "engine/window/ImageTexture.h"
+
+namespace {
+
+TEST(ImageTextureTest, LoadsPixelsAndRefusesNonImages) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path();
+  engine::CapturedFrame f = engine::ScreenCapture::ClearFrame(4, 2, engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
+  ASSERT_TRUE(engine::ScreenCapture::WritePng((dir / "vorlat-texture-test.png").string(), f));
+  std::string problem;
+  auto t = engine::ImageTexture::Load(dir / "vorlat-texture-test.png", problem);
+  ASSERT_NE(t, nullptr) << problem;
+  EXPECT_EQ(t->Width(), 4);
+  EXPECT_EQ(t->Height(), 2);
+  ASSERT_EQ(t->Rgba().size(), 4u * 2u * 4u);
+  EXPECT_EQ(t->Rgba()[1], 255);
+  EXPECT_EQ(t->Rgba()[3], 255);
+  std::ofstream(dir / "vorlat-not-a-png.png") << "hello";
+  EXPECT_EQ(engine::ImageTexture::Load(dir / "vorlat-not-a-png.png", problem), nullptr);
+  EXPECT_EQ(problem, "not a PNG image");
+  EXPECT_EQ(engine::ImageTexture::Load(dir / "vorlat-no-such.png", problem), nullptr);
+  EXPECT_EQ(problem, "no such file");
+  std::filesystem::remove(dir / "vorlat-texture-test.png");
+  std::filesystem::remove(dir / "vorlat-not-a-png.png");
+}
+
+}  // namespace

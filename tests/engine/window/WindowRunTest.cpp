@@ -1,0 +1,124 @@
+// The executable's pictures: headless screenshots are the clear-colour frame; under Xvfb a
+// scripted run through a test canvas (a panel, a masked child, an image and text)
+// writes 1280x720 screenshots with more than one colour; without a display the run says how
+// to get one.
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::size_t colours = 0;  // distinct RGB values, counted up to a few
+};
+
+Picture ReadPicture(const std::filesystem::path& file) {
+  Picture p;
+  int channels = 0;
+  unsigned char* data = stbi_load(file.string().c_str(), &p.width, &p.height, &channels, 3);
+  if (data == nullptr) return p;
+  std::set<unsigned> seen;
+  const std::size_t n = static_cast<std::size_t>(p.width) * p.height;
+  for (std::size_t i = 0; i < n && seen.size() < 8; ++i) {
+    seen.insert((unsigned{data[3 * i]} << 16) | (unsigned{data[3 * i + 1]} << 8) | data[3 * i + 2]);
+  }
+  stbi_image_free(data);
+  p.colours = seen.size();
+  return p;
+}
+
+class WindowRunTest : public ::testing::Test {
+ protected:
+  WindowRunTest() {
+    std::random_device rd;
+    dir = std::filesystem::temp_directory_path() / ("vorlat-window-" + std::to_string(rd()) + std::to_string(rd()));
+    const std::filesystem::path content = dir / "content";
+    std::filesystem::create_directories(content / "scenes");
+    std::ofstream(content / "build.json") << R"({"scenes": ["Menu"]})";
+    std::ofstream(content / "scenes" / "Menu.json") << R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
+ "children": [
+  {"name": "Panel", "components": [
+     {"type": "RectTransform", "fields": {"anchorMin": {"x": 0.1, "y": 0.1}, "anchorMax": {"x": 0.9, "y": 0.9}}},
+     {"type": "Image", "fields": {"color": "#3366CCFF"}}, {"type": "Mask"}],
+   "children": [{"name": "Clipped", "components": [
+     {"type": "RectTransform", "fields": {"anchorMin": {"x": -0.2, "y": -0.2}, "anchorMax": {"x": 0.3, "y": 0.3}}},
+     {"type": "Image", "fields": {"color": "#EE8822FF"}}]}]},
+  {"name": "Picture", "components": [
+     {"type": "RectTransform", "fields": {"anchorMin": {"x": 0.6, "y": 0.2}, "anchorMax": {"x": 0.8, "y": 0.5}}},
+     {"type": "Image", "fields": {"color": "#28A03CFF"}}]},
+  {"name": "Title", "components": [
+     {"type": "RectTransform", "fields": {"anchorMin": {"x": 0.2, "y": 0.6}, "anchorMax": {"x": 0.8, "y": 0.8}}},
+     {"type": "Text", "fields": {"text": "Vorlat", "fontSize": 64}}]}
+ ]}]})";
+    std::ofstream(dir / "input.script") << "0.5 move 640 360\n3 click Canvas/Picture\n6.5 quit\n";
+  }
+  ~WindowRunTest() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  // Exit code and standard error of `prefix vorlat --content ... args`.
+  std::pair<int, std::string> Run(const std::string& prefix, const std::string& args) {
+    const std::filesystem::path err = dir / "stderr.txt";
+    // The system GL and D-Bus libraries keep allocations to process exit.
+    const std::string cmd = "cd '" + dir.string() + "' && LSAN_OPTIONS=detect_leaks=0 " + prefix + " '" + VORLAT_EXE +
+                            "' --content '" + (dir / "content").string() + "' --data-dir '" + (dir / "data").string() +
+                            "' " + args + " 2> '" + err.string() + "' > /dev/null";
+    const int status = std::system(cmd.c_str());
+    std::ifstream in(err);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, s.str()};
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(WindowRunTest, UnderXvfbScreenshotsShowTheCanvas) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'",
+                               "--trace --script input.script --screenshot-at 1 a.png --screenshot-at 6 b.png");
+  ASSERT_EQ(code, 0) << err;
+  EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
+  for (const char* name : {"a.png", "b.png"}) {
+    const Picture p = ReadPicture(dir / name);
+    EXPECT_EQ(p.width, 1280) << name << "\n" << err;
+    EXPECT_EQ(p.height, 720) << name;
+    EXPECT_GT(p.colours, 3u) << name << " is (nearly) one colour";
+  }
+  // The run reports its frame time for the README.
+  EXPECT_NE(err.find("frame time mean"), std::string::npos) << err;
+  std::cout << err.substr(err.find("frames ")) << std::flush;
+}
+
+TEST_F(WindowRunTest, HeadlessScreenshotsAreTheClearColourAndLateOnesAreReported) {
+  const auto [code, err] =
+      Run("", "--headless --frames 120 --screen 640x360 --screenshot-at 1 h.png --screenshot-at 5 late.png");
+  EXPECT_EQ(code, 0) << err;
+  const Picture p = ReadPicture(dir / "h.png");
+  EXPECT_EQ(p.width, 640);
+  EXPECT_EQ(p.height, 360);
+  EXPECT_EQ(p.colours, 1u);
+  EXPECT_FALSE(std::filesystem::exists(dir / "late.png"));
+  EXPECT_NE(err.find("screenshot 'late.png' at 5"), std::string::npos) << err;
+}
+
+TEST_F(WindowRunTest, WithoutADisplayTheRunNamesHeadlessAndXvfb) {
+  const auto [code, err] = Run("env -u DISPLAY -u WAYLAND_DISPLAY", "--frames 5");
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+  EXPECT_NE(err.find("xvfb-run"), std::string::npos) << err;
+  EXPECT_NE(err.find("vorlat: no window"), std::string::npos) << err;
+}
+
+}  // namespace
