@@ -14,11 +14,16 @@
 #include "engine/platform/AppServices.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "game/flow/GameFlowTypes.h"
+#include "game/world/GameWorldTypes.h"
 
 namespace {
 
 // Every library adds its run-time types here, once, before any content is read.
-void RegisterTypes(engine::TypeRegistry&) {}
+void RegisterTypes(engine::TypeRegistry& types) {
+  RegisterGameWorldTypes(types);
+  RegisterGameFlowTypes(types);
+}
 
 std::filesystem::path ExecutableDirectory() {
   std::error_code ec;
