@@ -35,10 +35,12 @@ TEST_F(AssetDataMgrTest, AssetsNamedInContentAreLoadedEnabledAndAMissingOneIsRep
   engine::TypeRegistry types;
   RegisterGameFlowTypes(types);
   TempDir content;
-  content.Write("assets/Roles.json", R"({"type": "AssetRole", "fields": {"roles": [{"roleType": 2, "name": "Henry"}]}})");
+  content.Write("assets/Roles.json",
+                R"({"type": "AssetRole", "fields": {"roles": [{"roleType": 2, "name": "Henry"}]}})");
   world.AddSystem<engine::ContentLibrary>(world, content.Root(), types);
   engine::LogCapture log;
-  AssetDataMgr& m = MakeWith({Slot(AssetDataType::ROLE, nullptr, "Roles"), Slot(AssetDataType::UI, nullptr, "Nothing")});
+  AssetDataMgr& m =
+      MakeWith({Slot(AssetDataType::ROLE, nullptr, "Roles"), Slot(AssetDataType::UI, nullptr, "Nothing")});
   auto* roles = dynamic_cast<AssetRole*>(m.Get(AssetDataType::ROLE));
   ASSERT_NE(roles, nullptr);
   ASSERT_NE(roles->Get(RoleType::HENRY), nullptr) << "enabled: its table is built";

@@ -21,13 +21,15 @@ namespace {
 bool IsScreenTemplateToCome(const std::string& error) {
   const bool named = error.find("AssetUI.json: fields.uiList[") != std::string::npos &&
                      error.find("cannot be loaded") != std::string::npos;
-  const bool missing = error.find("content/templates/") != std::string::npos && error.find(": missing file") != std::string::npos;
+  const bool missing =
+      error.find("content/templates/") != std::string::npos && error.find(": missing file") != std::string::npos;
   return named || missing;
 }
 
 class ContentAssetsTest : public ::testing::Test {
  protected:
-  ContentAssetsTest() : library(world.AddSystem<engine::ContentLibrary>(world, std::string(VORLAT_SOURCE_DIR) + "/content", types)) {
+  ContentAssetsTest()
+      : library(world.AddSystem<engine::ContentLibrary>(world, std::string(VORLAT_SOURCE_DIR) + "/content", types)) {
     RegisterGameWorldTypes(types);
     RegisterGameFlowTypes(types);
   }

@@ -44,7 +44,9 @@ TEST(UIMessagesTest, EveryClassCarriesItsFixedId) {
 class RecordingHandler final : public MessageHandler {
  public:
   explicit RecordingHandler(std::vector<int>& seen) : seen_(seen) {}
-  void OnMessage(Message& msg) override { seen_.push_back(static_cast<int>(static_cast<MsgEndCG&>(msg).mobileActionType)); }
+  void OnMessage(Message& msg) override {
+    seen_.push_back(static_cast<int>(static_cast<MsgEndCG&>(msg).mobileActionType));
+  }
 
  private:
   std::vector<int>& seen_;
