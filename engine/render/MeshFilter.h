@@ -23,6 +23,10 @@ class MeshFilter : public CopyableComponent<MeshFilter> {
   // none), so that changes reach no other filter.
   Mesh& GetMesh();
 
+  // Content names a built-in shape as "mesh": "Cube" (see PrimitiveType); an unknown name is an
+  // error and leaves the filter empty.
+  void VisitFields(FieldVisitor& v) override;
+
  private:
   std::shared_ptr<Mesh> sharedMesh_;
   bool ownsMesh_ = false;

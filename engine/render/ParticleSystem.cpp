@@ -103,6 +103,7 @@ void ParticleSystem::Emit(int count) {
     random_.Seed(static_cast<std::uint64_t>(randomSeed));
     seeded_ = true;
   }
+  particles_.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
   for (int i = 0; i < count; ++i) EmitOne();
   if (!particles_.empty()) playing_ = true;
 }

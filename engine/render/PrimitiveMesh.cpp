@@ -22,6 +22,14 @@ const char* ToString(PrimitiveType type) {
   return "?";
 }
 
+std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name) {
+  for (PrimitiveType t : {PrimitiveType::SPHERE, PrimitiveType::CAPSULE, PrimitiveType::CYLINDER, PrimitiveType::CUBE,
+                          PrimitiveType::PLANE, PrimitiveType::QUAD}) {
+    if (name == ToString(t)) return t;
+  }
+  return std::nullopt;
+}
+
 namespace {
 
 struct Builder {

@@ -1,5 +1,6 @@
 #include "engine/sequence/ClipGraphContext.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/sequence/SequenceDirector.h"
@@ -50,8 +51,10 @@ SceneObject* ClipGraphContext::ResolveObject(std::string_view path, std::string_
   return nullptr;
 }
 
-void ClipGraphContext::ReportMissingComponent(std::string_view path, std::string_view field, const char* type) const {
-  Log::Error(Where(field) + ": the object at '" + std::string(path) + "' has no component of type " + type,
+void ClipGraphContext::ReportMissingComponent(std::string_view path, std::string_view field, std::type_index type) const {
+  const std::optional<std::string_view> name = TypeRegistry::Global().NameOf(type);
+  Log::Error(Where(field) + ": the object at '" + std::string(path) + "' has no component of type " +
+                 (name ? std::string(*name) : std::string(type.name())),
              &director_.GetSceneObject());
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 
 #include "engine/core/SceneObject.h"
@@ -35,13 +36,13 @@ class ClipGraphContext {
       return object;
     } else {
       T* component = object->GetComponent<T>();
-      if (component == nullptr) ReportMissingComponent(ref.path, field, typeid(T).name());
+      if (component == nullptr) ReportMissingComponent(ref.path, field, std::type_index(typeid(T)));
       return component;
     }
   }
 
  private:
-  void ReportMissingComponent(std::string_view path, std::string_view field, const char* type) const;
+  void ReportMissingComponent(std::string_view path, std::string_view field, std::type_index type) const;
   std::string Where(std::string_view field) const;
 
   SequenceDirector& director_;

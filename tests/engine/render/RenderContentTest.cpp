@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffect.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTypes.h"
@@ -51,6 +52,28 @@ TEST(RenderContentTest, SceneDocumentsSetCamerasEffectsRenderersAndParticles) {
   // A clone keeps the settings.
   SceneObject& copy = world.Instantiate(*world.Find("Fx"));
   EXPECT_EQ(copy.GetComponent<ParticleSystem>()->bursts[0].count, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RenderContentTest, AMeshFilterNamesABuiltInShape) {
+  TypeRegistry types;
+  RegisterRenderTypes(types);
+  World world;
+  DocumentBuilder builder(world, types);
+  LogCapture capture;
+  const Json scene = Json::parse(R"({"objects": [
+    {"name": "Ground", "components": [{"type": "MeshFilter", "fields": {"mesh": "Plane"}}, {"type": "MeshRenderer"}]},
+    {"name": "Odd", "components": [{"type": "MeshFilter", "fields": {"mesh": "Teapot"}}]}]})");
+  ASSERT_TRUE(builder.BuildScene(scene, "scene.json", world.ActiveScene()));
+  const MeshFilter* ground = world.Find("Ground")->GetComponent<MeshFilter>();
+  ASSERT_NE(ground->SharedMesh(), nullptr);
+  EXPECT_EQ(ground->SharedMesh()->VertexCount(), 121);
+  EXPECT_NEAR(world.Find("Ground")->GetComponent<MeshRenderer>()->GetBounds().Size().x, 10.0f, 1e-4f);
+  EXPECT_EQ(world.Find("Odd")->GetComponent<MeshFilter>()->SharedMesh(), nullptr);
+  EXPECT_EQ(capture.CountContaining(LogKind::ERROR, "Teapot"), 1);
 }
 
 }  // namespace
