@@ -12,15 +12,59 @@
 
 namespace engine {
 
-Camera* Camera::Main() {
+namespace {
+
+// The world's enabled cameras, so that finding the main camera every frame walks no component
+// list and allocates nothing.
+class CameraSet final : public WorldSystem {
+ public:
+  uint32_t Stages() const override { return 0; }
+  void RunStage(FrameStage, World&) override {}
+  std::vector<Ref<Camera>> cameras;
+};
+
+CameraSet* FindSet() {
   World* world = World::Current();
-  if (world == nullptr) return nullptr;
-  std::vector<Camera*> cameras;
-  world->FindObjectsOfType<Camera>(cameras);
-  for (Camera* c : cameras) {
-    if (c->IsActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
+  return world != nullptr ? world->GetSystem<CameraSet>() : nullptr;
+}
+
+}  // namespace
+
+void Camera::OnEnable() {
+  World& world = GetWorld();
+  CameraSet* set = world.GetSystem<CameraSet>();
+  if (set == nullptr) set = &world.AddSystem<CameraSet>();
+  std::erase_if(set->cameras, [](const Ref<Camera>& c) { return c.Get() == nullptr; });
+  set->cameras.emplace_back(this);
+}
+
+void Camera::OnDisable() {
+  if (CameraSet* set = GetWorld().GetSystem<CameraSet>()) {
+    const Ref<Camera> self(this);
+    std::erase_if(set->cameras, [&self](const Ref<Camera>& c) { return c == self || c.Get() == nullptr; });
+  }
+}
+
+Camera* Camera::Main() {
+  const CameraSet* set = FindSet();
+  if (set == nullptr) return nullptr;
+  for (const Ref<Camera>& r : set->cameras) {
+    Camera* c = r.Get();
+    if (c != nullptr && c->IsActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
   }
   return nullptr;
+}
+
+int Camera::AllCameras(std::vector<Camera*>& out) {
+  out.clear();
+  if (const CameraSet* set = FindSet()) {
+    for (const Ref<Camera>& r : set->cameras) {
+      Camera* c = r.Get();
+      if (c != nullptr && c->IsActiveAndEnabled()) out.push_back(c);
+    }
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  return static_cast<int>(out.size());
 }
 
 int Camera::TargetWidth() const {

@@ -3,6 +3,7 @@
 // coordinates are pixels with the origin at the bottom left, y up; a camera looks along its +z.
 // The window draws every enabled camera by depth; headless runs only keep the settings.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -35,8 +36,12 @@ class Camera : public CopyableComponent<Camera> {
   // The part of the target drawn into, in 0..1 of its width and height.
   Rect rect = Rect(0.0f, 0.0f, 1.0f, 1.0f);
 
-  // The first enabled camera tagged "MainCamera" on an active object; null when none.
+  // The first enabled camera tagged "MainCamera" on an active object, in the order they were
+  // enabled; null when none.
   static Camera* Main();
+  // Every enabled camera on an active object, by increasing depth (equal depths in the order
+  // they were enabled), into `out` (cleared first); returns the count.
+  static int AllCameras(std::vector<Camera*>& out);
 
   RenderTexture* TargetTexture() const { return targetTexture_.Get(); }
   void SetTargetTexture(RenderTexture* texture) { targetTexture_ = texture; }
@@ -71,6 +76,8 @@ class Camera : public CopyableComponent<Camera> {
   Matrix4x4 WorldToCameraMatrix() const;
   Matrix4x4 ProjectionMatrix() const;
 
+  void OnEnable() override;
+  void OnDisable() override;
   void VisitFields(FieldVisitor& v) override;
 
  private:

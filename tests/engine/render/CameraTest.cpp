@@ -127,3 +127,27 @@ TEST(CameraTest, TheProjectionPutsNearAndFarAtTheDepthLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CameraTest, AllCamerasComeByDepthAndOnlyWhileEnabled) {
+  World world;
+  Camera& a = world.CreateObject("A").AddComponent<Camera>();
+  Camera& b = world.CreateObject("B").AddComponent<Camera>();
+  Camera& c = world.CreateObject("C").AddComponent<Camera>();
+  a.depth = 2.0f;
+  b.depth = -1.0f;
+  c.depth = 2.0f;
+  std::vector<Camera*> out{&a};
+  EXPECT_EQ(Camera::AllCameras(out), 3);
+  EXPECT_EQ(out, (std::vector<Camera*>{&b, &a, &c}));
+  c.GetSceneObject().SetActive(false);
+  world.DestroyImmediate(b.GetSceneObject());
+  EXPECT_EQ(Camera::AllCameras(out), 1);
+  EXPECT_EQ(out[0], &a);
+  c.GetSceneObject().SetActive(true);
+  c.GetSceneObject().SetTag("MainCamera");
+  EXPECT_EQ(Camera::Main(), &c);
+}
+
+}  // namespace
