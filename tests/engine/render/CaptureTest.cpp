@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/PixelTexture.h"
+#include "engine/render/PngCodec.h"
 #include "engine/render/ScreenCapture.h"
 
 using namespace engine;
@@ -101,6 +102,26 @@ TEST(ScreenCaptureTest, AnUnwritablePathIsAnErrorAndNoViewportNoCapture) {
   EXPECT_EQ(ScreenCapture::Of(world).CaptureCamera(cam), nullptr);
   EXPECT_TRUE(ScreenCapture::EncodeToPng(PixelTexture(0, 0)).empty());
   EXPECT_EQ(capture.Count(LogKind::ERROR), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PngCodecTest, EncodedPixelsDecodeToTheSameTexture) {
+  PixelTexture t(3, 2);
+  t.SetPixel(0, 0, Color::Red());
+  t.SetPixel(2, 1, Color(0, 0, 1, 0.5f));
+  const std::vector<std::uint8_t> png = EncodePng(t);
+  std::unique_ptr<PixelTexture> back = DecodePng(png);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->Width(), 3);
+  EXPECT_EQ(back->Height(), 2);
+  EXPECT_EQ(back->GetPixels32(), t.GetPixels32());
+  LogCapture capture;
+  const std::uint8_t junk[] = {1, 2, 3, 4};
+  EXPECT_EQ(DecodePng(junk, "junk.png"), nullptr);
+  EXPECT_EQ(capture.CountContaining(LogKind::ERROR, "junk.png"), 1);
 }
 
 }  // namespace
