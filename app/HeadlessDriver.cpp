@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Display.h"
-#include "engine/window/ScreenCapture.h"
+#include "engine/window/FrameCapture.h"
 #include "engine/window/ScreenshotSchedule.h"
 #include "engine/window/WindowColors.h"
 
@@ -29,8 +29,8 @@ class HeadlessDriver final : public RunDriver {
     if (shots_.Empty()) return;
     shots_.TakeDue(engine::Time::UnscaledTime(), due_);
     for (const std::string& file : due_) {
-      engine::ScreenCapture::WritePng(
-          file, engine::ScreenCapture::ClearFrame(engine::Screen::Width(), engine::Screen::Height(), engine::kClearColor));
+      engine::FrameCapture::WritePng(
+          file, engine::FrameCapture::ClearFrame(engine::Screen::Width(), engine::Screen::Height(), engine::kClearColor));
     }
   }
 

@@ -26,11 +26,13 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/render/Display.h"
+#include "engine/render/PixelTexture.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/window/AtlasFont.h"
 #include "engine/window/CanvasRenderer.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/ImageTexture.h"
-#include "engine/window/ScreenCapture.h"
+#include "engine/window/FrameCapture.h"
 #include "engine/window/ScreenshotSchedule.h"
 #include "engine/window/WindowColors.h"
 
@@ -85,6 +87,16 @@ class WindowDriver final : public RunDriver {
       window_->AddListener([raw](const SDL_Event& e) { raw->Queue(e); });
       input->SetBackend(std::move(sdl));
     }
+    // Camera captures read what this frame has drawn so far.
+    engine::ScreenCapture::Of(world).SetFrameSource([](const engine::Rect& r, engine::PixelTexture& out) {
+      const int w = static_cast<int>(r.width);
+      const int h = static_cast<int>(r.height);
+      if (w <= 0 || h <= 0 || out.Width() != w || out.Height() != h) return false;
+      std::vector<engine::Color32> pixels(static_cast<std::size_t>(w) * h);
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glReadPixels(static_cast<int>(r.x), static_cast<int>(r.y), w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+      return out.SetPixels32(pixels);  // both count rows from the bottom
+    });
     engine::AudioSystem::Of(world).SetBackend(std::make_unique<engine::SdlAudioBackend>());
     last_ = SteadyClock::now();
     return true;
@@ -125,7 +137,7 @@ class WindowDriver final : public RunDriver {
     if (!shots_.Empty()) {
       shots_.TakeDue(engine::Time::UnscaledTime(), due_);
       for (const std::string& file : due_) {
-        engine::ScreenCapture::WritePng(file, engine::ScreenCapture::ReadFramebuffer(w, h));
+        engine::FrameCapture::WritePng(file, engine::FrameCapture::ReadFramebuffer(w, h));
       }
     }
     window_->Swap();

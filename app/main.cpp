@@ -15,6 +15,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/sequence/SequenceTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
@@ -30,18 +31,23 @@
 #include "engine/ui/UiTypes.h"
 #include "framework/ai/FrameworkBtTypes.h"
 #include "framework/foundation/FoundationTypes.h"
+#include "game/flow/GameFlowTypes.h"
+#include "game/world/GameWorldTypes.h"
 
 namespace {
 
 // Every library adds its run-time types here, once, before any content is read.
 void RegisterTypes(engine::TypeRegistry& types) {
   engine::RegisterRenderTypes(types);
+  engine::RegisterSequenceTypes(types);
   engine::ui::RegisterUiTypes(types);
   engine::RegisterAnimationTypes(types);
   Daruvex::RegisterFoundationTypes(types);
   Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
   engine::RegisterAudioTypes(types);
   engine::RegisterPhysicsTypes(types);
+  RegisterGameWorldTypes(types);
+  RegisterGameFlowTypes(types);
 }
 
 std::filesystem::path ExecutableDirectory() {

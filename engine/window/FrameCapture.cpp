@@ -1,4 +1,4 @@
-#include "engine/window/ScreenCapture.h"
+#include "engine/window/FrameCapture.h"
 
 #include <epoxy/gl.h>
 
@@ -11,7 +11,7 @@
 
 namespace engine {
 
-CapturedFrame ScreenCapture::ReadFramebuffer(int width, int height) {
+CapturedFrame FrameCapture::ReadFramebuffer(int width, int height) {
   CapturedFrame f;
   f.width = std::max(width, 0);
   f.height = std::max(height, 0);
@@ -33,7 +33,7 @@ CapturedFrame ScreenCapture::ReadFramebuffer(int width, int height) {
   return f;
 }
 
-CapturedFrame ScreenCapture::ClearFrame(int width, int height, const Color& clear) {
+CapturedFrame FrameCapture::ClearFrame(int width, int height, const Color& clear) {
   CapturedFrame f;
   f.width = std::max(width, 0);
   f.height = std::max(height, 0);
@@ -47,7 +47,7 @@ CapturedFrame ScreenCapture::ClearFrame(int width, int height, const Color& clea
   return f;
 }
 
-bool ScreenCapture::WritePng(const std::string& file, const CapturedFrame& frame) {
+bool FrameCapture::WritePng(const std::string& file, const CapturedFrame& frame) {
   if (frame.width <= 0 || frame.height <= 0 ||
       stbi_write_png(file.c_str(), frame.width, frame.height, 3, frame.rgb.data(), frame.width * 3) == 0) {
     Log::Error("screenshot '" + file + "' could not be written");

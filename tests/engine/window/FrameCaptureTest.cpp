@@ -8,14 +8,14 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/window/ScreenCapture.h"
+#include "engine/window/FrameCapture.h"
 
 namespace {
 
-TEST(ScreenCaptureTest, AClearFrameWritesAndReadsBack) {
-  const engine::CapturedFrame f = engine::ScreenCapture::ClearFrame(7, 3, engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
+TEST(FrameCaptureTest, AClearFrameWritesAndReadsBack) {
+  const engine::CapturedFrame f = engine::FrameCapture::ClearFrame(7, 3, engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "vorlat-capture-test.png";
-  ASSERT_TRUE(engine::ScreenCapture::WritePng(file.string(), f));
+  ASSERT_TRUE(engine::FrameCapture::WritePng(file.string(), f));
   int w = 0, h = 0, n = 0;
   unsigned char* data = stbi_load(file.string().c_str(), &w, &h, &n, 3);
   ASSERT_NE(data, nullptr);
@@ -28,10 +28,10 @@ TEST(ScreenCaptureTest, AClearFrameWritesAndReadsBack) {
   std::filesystem::remove(file);
 }
 
-TEST(ScreenCaptureTest, UnwritableFilesAndEmptyFramesAreErrors) {
+TEST(FrameCaptureTest, UnwritableFilesAndEmptyFramesAreErrors) {
   engine::LogCapture log;
-  EXPECT_FALSE(engine::ScreenCapture::WritePng("/no/such/dir/x.png", engine::ScreenCapture::ClearFrame(2, 2, engine::Color())));
-  EXPECT_FALSE(engine::ScreenCapture::WritePng("/tmp/empty.png", engine::ScreenCapture::ClearFrame(0, 5, engine::Color())));
+  EXPECT_FALSE(engine::FrameCapture::WritePng("/no/such/dir/x.png", engine::FrameCapture::ClearFrame(2, 2, engine::Color())));
+  EXPECT_FALSE(engine::FrameCapture::WritePng("/tmp/empty.png", engine::FrameCapture::ClearFrame(0, 5, engine::Color())));
   EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "could not be written"), 2);
 }
 
@@ -44,8 +44,8 @@ namespace {
 
 TEST(ImageTextureTest, LoadsPixelsAndRefusesNonImages) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path();
-  engine::CapturedFrame f = engine::ScreenCapture::ClearFrame(4, 2, engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
-  ASSERT_TRUE(engine::ScreenCapture::WritePng((dir / "vorlat-texture-test.png").string(), f));
+  engine::CapturedFrame f = engine::FrameCapture::ClearFrame(4, 2, engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
+  ASSERT_TRUE(engine::FrameCapture::WritePng((dir / "vorlat-texture-test.png").string(), f));
   std::string problem;
   auto t = engine::ImageTexture::Load(dir / "vorlat-texture-test.png", problem);
   ASSERT_NE(t, nullptr) << problem;

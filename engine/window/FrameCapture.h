@@ -15,7 +15,7 @@ struct CapturedFrame {
   std::vector<std::uint8_t> rgb;  // rows top first
 };
 
-class ScreenCapture {
+class FrameCapture {
  public:
   // The current GL context's back buffer (before the swap), `width` x `height`.
   static CapturedFrame ReadFramebuffer(int width, int height);
