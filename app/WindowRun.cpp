@@ -33,6 +33,7 @@
 #include "engine/window/GameWindow.h"
 #include "engine/window/ImageTexture.h"
 #include "engine/window/FrameCapture.h"
+#include "engine/window/SceneRenderer.h"
 #include "engine/window/ScreenshotSchedule.h"
 #include "engine/window/WindowColors.h"
 
@@ -67,6 +68,7 @@ class WindowDriver final : public RunDriver {
     engine::ImageTexture::RegisterLoader(engine::AssetCache::Of(world));
     font_ = engine::AtlasFont::Load(engine::AtlasFont::kDefaultFile);
     canvas_ = std::make_unique<engine::CanvasRenderer>(font_.get());
+    scene_ = std::make_unique<engine::SceneRenderer>();
 
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
@@ -126,6 +128,7 @@ class WindowDriver final : public RunDriver {
     glClearColor(engine::kClearColor.r, engine::kClearColor.g, engine::kClearColor.b, 1.0f);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    scene_->Draw(world, w, h);
     canvas_->Draw(world, w, h);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -148,6 +151,7 @@ class WindowDriver final : public RunDriver {
   std::unique_ptr<engine::GameWindow> window_;
   std::unique_ptr<engine::AtlasFont> font_;
   std::unique_ptr<engine::CanvasRenderer> canvas_;
+  std::unique_ptr<engine::SceneRenderer> scene_;
   engine::ScreenshotSchedule shots_;
   std::vector<std::string> due_;
   bool imgui_ = false;

@@ -1,5 +1,6 @@
 // The executable's pictures: headless screenshots are the clear-colour frame; under Xvfb a
-// scripted run through a test canvas (a panel, a masked child, an image and text)
+// scripted run through a test scene (a camera and a cube) under a canvas (a panel, a masked
+// child, an image and text)
 // writes 1280x720 screenshots with more than one colour; without a display the run says how
 // to get one.
 #include <gtest/gtest.h>
@@ -47,7 +48,11 @@ class WindowRunTest : public ::testing::Test {
     const std::filesystem::path content = dir / "content";
     std::filesystem::create_directories(content / "scenes");
     std::ofstream(content / "build.json") << R"({"scenes": ["Menu"]})";
-    std::ofstream(content / "scenes" / "Menu.json") << R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
+    std::ofstream(content / "scenes" / "Menu.json") << R"({"objects": [
+ {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": {"x": 0, "y": 1, "z": -6}}, "components": [{"type": "Camera"}]},
+ {"name": "Cube", "transform": {"position": {"x": 0, "y": 1, "z": 0}, "rotation": {"x": 20, "y": 30, "z": 0}},
+  "components": [{"type": "MeshFilter", "fields": {"mesh": "Cube"}}, {"type": "MeshRenderer"}]},
+ {"name": "Canvas", "components": [{"type": "Canvas"}],
  "children": [
   {"name": "Panel", "components": [
      {"type": "RectTransform", "fields": {"anchorMin": {"x": 0.1, "y": 0.1}, "anchorMax": {"x": 0.9, "y": 0.9}}},

@@ -1,0 +1,223 @@
+#include "engine/window/SceneRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/window/GlProgram.h"
+
+namespace engine {
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+  vNormal = mat3(transpose(inverse(uModel))) * aNormal;
+  vColor = aColor;
+  gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vColor;
+uniform int uLit;
+uniform vec3 uLight;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+  if (uLit == 0) { fragColor = vColor; return; }
+  float diffuse = max(dot(normalize(vNormal), -uLight), 0.0);
+  fragColor = vec4(vColor.rgb * min(uAmbient + vec3(diffuse), vec3(1.0)), vColor.a);
+}
+)";
+
+}  // namespace
+
+SceneRenderer::SceneRenderer() {
+  program_ = std::make_unique<GlProgram>(kVertex, kFragment, "scene");
+  uViewProj_ = program_->Uniform("uViewProj");
+  uModel_ = program_->Uniform("uModel");
+  uLit_ = program_->Uniform("uLit");
+  uLight_ = program_->Uniform("uLight");
+  uAmbient_ = program_->Uniform("uAmbient");
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ebo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, px)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, nx)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+  glBindVertexArray(0);
+  vertices_.reserve(4096);
+  indices_.reserve(8192);
+}
+
+SceneRenderer::~SceneRenderer() {
+  glDeleteBuffers(1, &vbo_);
+  glDeleteBuffers(1, &ebo_);
+  glDeleteVertexArrays(1, &vao_);
+}
+
+void SceneRenderer::Draw(World& world, int, int screenHeight) {
+  if (program_->Id() == 0) return;
+  meshes_.clear();
+  lines_.clear();
+  particles_.clear();
+  world.FindObjectsOfType(meshes_);
+  world.FindObjectsOfType(lines_);
+  world.FindObjectsOfType(particles_);
+  Camera::AllCameras(cameras_);
+  glUseProgram(program_->Id());
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const Vector3 light = glm::normalize(lightDirection);
+  glUniform3f(uLight_, light.x, light.y, light.z);
+  glUniform3f(uAmbient_, ambient.r, ambient.g, ambient.b);
+  glEnable(GL_SCISSOR_TEST);
+  for (const Camera* c : cameras_) {
+    if (c->TargetTexture() == nullptr && c->IsActiveAndEnabled()) DrawCamera(*c, screenHeight);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
+
+void SceneRenderer::Submit(const Matrix4x4& model, bool lit, bool cull) {
+  if (indices_.empty()) return;
+  glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(model));
+  glUniform1i(uLit_, lit ? 1 : 0);
+  if (cull) {
+    glEnable(GL_CULL_FACE);
+  } else {
+    glDisable(GL_CULL_FACE);
+  }
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(unsigned)), indices_.data(),
+               GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, int) {
+  const Rect r = camera.PixelRect();
+  const GLint x = static_cast<GLint>(r.x);
+  const GLint y = static_cast<GLint>(r.y);
+  const GLsizei w = static_cast<GLsizei>(r.width);
+  const GLsizei h = static_cast<GLsizei>(r.height);
+  if (w <= 0 || h <= 0) return;
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  if (camera.clearMode == CameraClearMode::SOLID_COLOR) {
+    glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (camera.clearMode == CameraClearMode::DEPTH_ONLY) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  const Matrix4x4 viewProj = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  // Front faces wind clockwise as seen, in this left-handed world.
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+
+  for (const MeshRenderer* mr : meshes_) {
+    if (!mr->IsActiveAndEnabled() || !camera.DrawsLayer(mr->GetSceneObject().Layer())) continue;
+    const MeshFilter* filter = mr->GetSceneObject().GetComponent<MeshFilter>();
+    const Mesh* mesh = filter != nullptr ? filter->SharedMesh() : nullptr;
+    if (mesh == nullptr || mesh->Triangles().empty()) continue;
+    const Material* material = mr->SharedMaterial();
+    const Color color = material != nullptr ? material->color : Color::White();
+    vertices_.clear();
+    indices_.clear();
+    const auto& pos = mesh->Vertices();
+    const auto& nrm = mesh->Normals();
+    for (std::size_t i = 0; i < pos.size(); ++i) {
+      const Vector3 n = i < nrm.size() ? nrm[i] : Vector3(0.0f, 1.0f, 0.0f);
+      vertices_.push_back({pos[i].x, pos[i].y, pos[i].z, n.x, n.y, n.z, color.r, color.g, color.b, color.a});
+    }
+    for (int t : mesh->Triangles()) {
+      if (t >= 0 && static_cast<std::size_t>(t) < pos.size()) indices_.push_back(static_cast<unsigned>(t));
+    }
+    Submit(mr->GetTransform().LocalToWorldMatrix(), true, true);
+  }
+
+  // Lines and particles face the camera and blend.
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  const Transform& ct = camera.GetTransform();
+  const Vector3 eye = ct.Position();
+  const Vector3 right = ct.Right();
+  const Vector3 up = ct.Up();
+  auto addQuad = [&](const Vector3 (&p)[4], const Color& c) {
+    const unsigned base = static_cast<unsigned>(vertices_.size());
+    for (const Vector3& q : p) vertices_.push_back({q.x, q.y, q.z, 0.0f, 0.0f, 0.0f, c.r, c.g, c.b, c.a});
+    for (unsigned k : {0u, 1u, 2u, 2u, 3u, 0u}) indices_.push_back(base + k);
+  };
+  for (const LineRenderer* lr : lines_) {
+    if (!lr->IsActiveAndEnabled() || lr->PositionCount() < 2) continue;
+    vertices_.clear();
+    indices_.clear();
+    const int n = lr->PositionCount();
+    const int segments = lr->loop ? n : n - 1;
+    for (int s = 0; s < segments; ++s) {
+      const Vector3 a = lr->WorldPosition(s);
+      const Vector3 b = lr->WorldPosition((s + 1) % n);
+      const float ta = static_cast<float>(s) / static_cast<float>(segments);
+      const float tb = static_cast<float>(s + 1) / static_cast<float>(segments);
+      Vector3 side = glm::cross(b - a, eye - a);
+      if (glm::dot(side, side) < 1e-12f) continue;
+      side = glm::normalize(side);
+      const Vector3 wa = side * (0.5f * lr->WidthAt(ta));
+      const Vector3 wb = side * (0.5f * lr->WidthAt(tb));
+      const Vector3 quad[4] = {a - wa, a + wa, b + wb, b - wb};
+      addQuad(quad, lr->ColorAt(0.5f * (ta + tb)));
+    }
+    Submit(Matrix4x4(1.0f), false, false);
+  }
+  for (const ParticleSystem* ps : particles_) {
+    if (!ps->IsActiveAndEnabled() || ps->Particles().empty()) continue;
+    vertices_.clear();
+    indices_.clear();
+    const bool local = ps->simulationSpace == ParticleSimulationSpace::LOCAL;
+    const Matrix4x4 toWorld = ps->GetTransform().LocalToWorldMatrix();
+    for (const Particle& p : ps->Particles()) {
+      const Vector3 c = local ? Vector3(toWorld * Vector4(p.position, 1.0f)) : p.position;
+      const Vector3 rx = right * (0.5f * p.size);
+      const Vector3 uy = up * (0.5f * p.size);
+      const Vector3 quad[4] = {c - rx - uy, c - rx + uy, c + rx + uy, c + rx - uy};
+      addQuad(quad, p.color);
+    }
+    Submit(Matrix4x4(1.0f), false, false);
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Draws the scene for every enabled camera by depth into its viewport (cameras with a target
+// texture are left out): its clear, then mesh renderers in their material colour lit by one
+// directional light and ambient light with back-face culling and the depth test, line
+// renderers as camera-facing ribbons and particles as camera-facing quads. Needs a current GL
+// context.
+#include <memory>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class Camera;
+class GlProgram;
+class World;
+class MeshRenderer;
+class LineRenderer;
+class ParticleSystem;
+
+class SceneRenderer {
+ public:
+  SceneRenderer();
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Direction the light travels, and the light that reaches every face.
+  Vector3 lightDirection{-0.4f, -1.0f, 0.6f};
+  Color ambient{0.35f, 0.35f, 0.4f, 1.0f};
+
+  void Draw(World& world, int screenWidth, int screenHeight);
+
+ private:
+  struct Vertex {
+    float px, py, pz;
+    float nx, ny, nz;
+    float r, g, b, a;
+  };
+  void DrawCamera(const Camera& camera, int screenHeight);
+  void Submit(const Matrix4x4& model, bool lit, bool cull);
+
+  std::unique_ptr<GlProgram> program_;
+  unsigned vao_ = 0;
+  unsigned vbo_ = 0;
+  unsigned ebo_ = 0;
+  int uViewProj_ = -1, uModel_ = -1, uLit_ = -1, uLight_ = -1, uAmbient_ = -1;
+  std::vector<Camera*> cameras_;
+  std::vector<MeshRenderer*> meshes_;
+  std::vector<LineRenderer*> lines_;
+  std::vector<ParticleSystem*> particles_;
+  std::vector<Vertex> vertices_;
+  std::vector<unsigned> indices_;
+};
+
+}  // namespace engine
