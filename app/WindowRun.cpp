@@ -31,7 +31,8 @@
 #include "engine/window/AtlasFont.h"
 #include "engine/window/CanvasRenderer.h"
 #include "engine/window/GameWindow.h"
-#include "engine/window/ImageTexture.h"
+#include "engine/window/GlTextureCache.h"
+#include "engine/window/PixelTextureLoader.h"
 #include "engine/window/FrameCapture.h"
 #include "engine/window/SceneRenderer.h"
 #include "engine/window/ScreenshotSchedule.h"
@@ -65,10 +66,11 @@ class WindowDriver final : public RunDriver {
 
   bool Open(engine::World& world) override {
     engine::Screen::SetResolution(window_->Width(), window_->Height());
-    engine::ImageTexture::RegisterLoader(engine::AssetCache::Of(world));
+    engine::RegisterPixelTextureLoader(engine::AssetCache::Of(world));
     font_ = engine::AtlasFont::Load(engine::AtlasFont::kDefaultFile);
-    canvas_ = std::make_unique<engine::CanvasRenderer>(font_.get());
-    scene_ = std::make_unique<engine::SceneRenderer>();
+    textures_ = std::make_unique<engine::GlTextureCache>();
+    canvas_ = std::make_unique<engine::CanvasRenderer>(font_.get(), *textures_);
+    scene_ = std::make_unique<engine::SceneRenderer>(*textures_);
 
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
@@ -77,9 +79,9 @@ class WindowDriver final : public RunDriver {
     ImGui_ImplOpenGL3_Init("#version 330 core");
     imgui_ = true;
     window_->AddListener([](const SDL_Event& e) { ImGui_ImplSDL2_ProcessEvent(&e); });
-    engine::CanvasRenderer* canvas = canvas_.get();
+    engine::GlTextureCache* textures = textures_.get();
     engine::GuiSystem::Of(world).SetBackend(
-        std::make_unique<engine::ImGuiBackend>([canvas](const engine::Texture* t) { return canvas->TextureOf(t); }));
+        std::make_unique<engine::ImGuiBackend>([textures](const engine::Texture* t) { return textures->TextureOf(t); }));
 
     // Scripted input, when given, stays the run's input.
     engine::InputSystem* input = world.GetSystem<engine::InputSystem>();
@@ -150,6 +152,7 @@ class WindowDriver final : public RunDriver {
   AppOptions options_;
   std::unique_ptr<engine::GameWindow> window_;
   std::unique_ptr<engine::AtlasFont> font_;
+  std::unique_ptr<engine::GlTextureCache> textures_;
   std::unique_ptr<engine::CanvasRenderer> canvas_;
   std::unique_ptr<engine::SceneRenderer> scene_;
   engine::ScreenshotSchedule shots_;

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/window/AtlasFont.h"
 #include "engine/window/GlProgram.h"
-#include "engine/window/ImageTexture.h"
+#include "engine/window/GlTextureCache.h"
 
 namespace engine {
 namespace {
@@ -42,7 +42,7 @@ void main() {
 
 }  // namespace
 
-CanvasRenderer::CanvasRenderer(const AtlasFont* font) : font_(font) {
+CanvasRenderer::CanvasRenderer(const AtlasFont* font, GlTextureCache& textures) : font_(font), textures_(textures) {
   program_ = std::make_unique<GlProgram>(kVertex, kFragment, "canvas");
   uScreen_ = program_->Uniform("uScreen");
   uTexture_ = program_->Uniform("uTexture");
@@ -60,45 +60,19 @@ CanvasRenderer::CanvasRenderer(const AtlasFont* font) : font_(font) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, rgba)));
   glBindVertexArray(0);
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  white_ = Upload(1, 1, white, false);
-  if (font_ != nullptr) atlas_ = Upload(AtlasFont::kAtlasSize, AtlasFont::kAtlasSize, font_->Pixels().data(), true);
+  if (font_ != nullptr) {
+    atlas_ = GlTextureCache::UploadAlpha(AtlasFont::kAtlasSize, AtlasFont::kAtlasSize, font_->Pixels().data());
+  }
   items_.reserve(256);
   vertices_.reserve(4096);
   indices_.reserve(6144);
 }
 
 CanvasRenderer::~CanvasRenderer() {
-  for (auto& [id, tex] : textures_) glDeleteTextures(1, &tex);
-  if (white_ != 0) glDeleteTextures(1, &white_);
   if (atlas_ != 0) glDeleteTextures(1, &atlas_);
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ebo_);
   glDeleteVertexArrays(1, &vao_);
-}
-
-unsigned CanvasRenderer::Upload(int w, int h, const std::uint8_t* data, bool alphaOnly) {
-  GLuint tex = 0;
-  glGenTextures(1, &tex);
-  glBindTexture(GL_TEXTURE_2D, tex);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, w, h, 0, alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-               data);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return tex;
-}
-
-unsigned CanvasRenderer::TextureOf(const Texture* texture) {
-  const auto* image = dynamic_cast<const ImageTexture*>(texture);
-  if (image == nullptr) return white_;
-  auto it = textures_.find(image->GetInstanceID());
-  if (it != textures_.end()) return it->second;
-  const unsigned tex = Upload(image->Width(), image->Height(), image->Rgba().data(), false);
-  textures_.emplace(image->GetInstanceID(), tex);
-  return tex;
 }
 
 bool CanvasRenderer::AssignFonts() {
@@ -157,7 +131,7 @@ void CanvasRenderer::Submit(const ui::DrawItem& item) {
   if (indices_.empty()) return;
   const ui::Graphic* g = item.graphic.Get();
   const bool isText = font_ != nullptr && dynamic_cast<const ui::Text*>(g) != nullptr;
-  glBindTexture(GL_TEXTURE_2D, isText ? atlas_ : TextureOf(g != nullptr ? g->MainTexture() : nullptr));
+  glBindTexture(GL_TEXTURE_2D, isText ? atlas_ : textures_.TextureOf(g != nullptr ? g->MainTexture() : nullptr));
   glUniform1i(uAlphaOnly_, isText ? 1 : 0);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);

@@ -4,7 +4,6 @@
 // from the font atlas, and masks through the stencil buffer. Needs a current GL context.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/CanvasSystem.h"
@@ -13,20 +12,20 @@ namespace engine {
 
 class AtlasFont;
 class GlProgram;
+class GlTextureCache;
 class World;
 class Texture;
 
 class CanvasRenderer {
  public:
-  explicit CanvasRenderer(const AtlasFont* font);
+  // `font` may be null (texts keep the fixed metrics and draw as blocks).
+  CanvasRenderer(const AtlasFont* font, GlTextureCache& textures);
   ~CanvasRenderer();
   CanvasRenderer(const CanvasRenderer&) = delete;
   CanvasRenderer& operator=(const CanvasRenderer&) = delete;
 
   // Gives texts without a font the atlas font (so their layout uses its metrics), then draws.
   void Draw(World& world, int width, int height);
-  // The GL texture of an engine texture: its pixels when it has them, else plain white.
-  unsigned TextureOf(const Texture* texture);
 
  private:
   struct Vertex {
@@ -36,19 +35,17 @@ class CanvasRenderer {
   bool AssignFonts();
   void BuildVertices(const ui::DrawItem& item, int width, int height);
   void Submit(const ui::DrawItem& item);
-  unsigned Upload(int w, int h, const std::uint8_t* data, bool alphaOnly);
 
   const AtlasFont* font_;
+  GlTextureCache& textures_;
   std::unique_ptr<GlProgram> program_;
   unsigned vao_ = 0;
   unsigned vbo_ = 0;
   unsigned ebo_ = 0;
-  unsigned white_ = 0;
   unsigned atlas_ = 0;
   int uScreen_ = -1;
   int uTexture_ = -1;
   int uAlphaOnly_ = -1;
-  std::unordered_map<int, unsigned> textures_;  // by texture instance id
   std::vector<ui::DrawItem> items_;
   std::vector<Vertex> vertices_;
   std::vector<unsigned> indices_;

@@ -5,6 +5,7 @@
 // renderers as camera-facing ribbons and particles as camera-facing quads. Needs a current GL
 // context.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -15,6 +16,7 @@ namespace engine {
 
 class Camera;
 class GlProgram;
+class GlTextureCache;
 class World;
 class MeshRenderer;
 class LineRenderer;
@@ -22,7 +24,7 @@ class ParticleSystem;
 
 class SceneRenderer {
  public:
-  SceneRenderer();
+  explicit SceneRenderer(GlTextureCache& textures);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -38,11 +40,26 @@ class SceneRenderer {
     float px, py, pz;
     float nx, ny, nz;
     float r, g, b, a;
+    float u, v;
+  };
+  struct History {
+    unsigned texture = 0;
+    int width = 0;
+    int height = 0;
+    bool valid = false;
   };
   void DrawCamera(const Camera& camera, int screenHeight);
-  void Submit(const Matrix4x4& model, bool lit, bool cull);
+  void Submit(const Matrix4x4& model, bool lit, bool cull, unsigned texture);
+  // The camera's image effects over its viewport: vignette, then motion blur.
+  void ApplyEffects(const Camera& camera, int x, int y, int w, int h);
 
+  GlTextureCache& textures_;
   std::unique_ptr<GlProgram> program_;
+  std::unique_ptr<GlProgram> effect_;
+  unsigned emptyVao_ = 0;
+  int uEffectMode_ = -1, uEffectViewport_ = -1, uEffectColor_ = -1, uEffectCenter_ = -1, uEffectParams_ = -1,
+      uEffectTexture_ = -1;
+  std::unordered_map<int, History> history_;  // motion blur's kept picture, by camera instance id
   unsigned vao_ = 0;
   unsigned vbo_ = 0;
   unsigned ebo_ = 0;

@@ -37,27 +37,28 @@ TEST(FrameCaptureTest, UnwritableFilesAndEmptyFramesAreErrors) {
 
 }  // namespace
 
-// Textures for the window keep their pixels; a file that is no PNG is refused with its reason.
-#include "engine/window/ImageTexture.h"
+// Textures for the window keep their pixels, row 0 at the bottom; a file that is no PNG is
+// refused with its reason.
+#include "engine/window/PixelTextureLoader.h"
 
 namespace {
 
-TEST(ImageTextureTest, LoadsPixelsAndRefusesNonImages) {
+TEST(PixelTextureLoaderTest, LoadsPixelsBottomRowFirstAndRefusesNonImages) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path();
   engine::CapturedFrame f = engine::FrameCapture::ClearFrame(4, 2, engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
+  f.rgb[0] = 255;  // the top-left pixel is yellow
   ASSERT_TRUE(engine::FrameCapture::WritePng((dir / "vorlat-texture-test.png").string(), f));
   std::string problem;
-  auto t = engine::ImageTexture::Load(dir / "vorlat-texture-test.png", problem);
+  auto t = engine::LoadPixelTexture(dir / "vorlat-texture-test.png", problem);
   ASSERT_NE(t, nullptr) << problem;
   EXPECT_EQ(t->Width(), 4);
   EXPECT_EQ(t->Height(), 2);
-  ASSERT_EQ(t->Rgba().size(), 4u * 2u * 4u);
-  EXPECT_EQ(t->Rgba()[1], 255);
-  EXPECT_EQ(t->Rgba()[3], 255);
+  EXPECT_EQ(t->GetPixel32(0, 1), engine::Color32(255, 255, 0, 255));
+  EXPECT_EQ(t->GetPixel32(0, 0), engine::Color32(0, 255, 0, 255));
   std::ofstream(dir / "vorlat-not-a-png.png") << "hello";
-  EXPECT_EQ(engine::ImageTexture::Load(dir / "vorlat-not-a-png.png", problem), nullptr);
+  EXPECT_EQ(engine::LoadPixelTexture(dir / "vorlat-not-a-png.png", problem), nullptr);
   EXPECT_EQ(problem, "not a PNG image");
-  EXPECT_EQ(engine::ImageTexture::Load(dir / "vorlat-no-such.png", problem), nullptr);
+  EXPECT_EQ(engine::LoadPixelTexture(dir / "vorlat-no-such.png", problem), nullptr);
   EXPECT_EQ(problem, "no such file");
   std::filesystem::remove(dir / "vorlat-texture-test.png");
   std::filesystem::remove(dir / "vorlat-not-a-png.png");
