@@ -3,9 +3,6 @@
 // screenshots and swaps. Closing the window ends the run.
 #include <SDL.h>
 #include <epoxy/gl.h>
-#include <imgui.h>
-#include <backends/imgui_impl_opengl3.h>
-#include <backends/imgui_impl_sdl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +29,7 @@
 #include "engine/window/CanvasRenderer.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/GlTextureCache.h"
+#include "engine/window/ImGuiLayer.h"
 #include "engine/window/PixelTextureLoader.h"
 #include "engine/window/FrameCapture.h"
 #include "engine/window/SceneRenderer.h"
@@ -57,11 +55,6 @@ class WindowDriver final : public RunDriver {
       std::fprintf(stderr, "frames %d, frame time mean %.2f ms, max %.2f ms (step and draw, before the swap)\n",
                    frames_, totalMs_ / frames_, maxMs_);
     }
-    if (imgui_) {
-      ImGui_ImplOpenGL3_Shutdown();
-      ImGui_ImplSDL2_Shutdown();
-      ImGui::DestroyContext();
-    }
   }
 
   bool Open(engine::World& world) override {
@@ -72,13 +65,7 @@ class WindowDriver final : public RunDriver {
     canvas_ = std::make_unique<engine::CanvasRenderer>(font_.get(), *textures_);
     scene_ = std::make_unique<engine::SceneRenderer>(*textures_);
 
-    ImGui::CreateContext();
-    ImGui::GetIO().IniFilename = nullptr;
-    ImGui::GetIO().Fonts->AddFontFromFileTTF(engine::AtlasFont::kDefaultFile, 16.0f);
-    ImGui_ImplSDL2_InitForOpenGL(window_->Handle(), window_->GlContext());
-    ImGui_ImplOpenGL3_Init("#version 330 core");
-    imgui_ = true;
-    window_->AddListener([](const SDL_Event& e) { ImGui_ImplSDL2_ProcessEvent(&e); });
+    gui_ = std::make_unique<engine::ImGuiLayer>(*window_);
     engine::GlTextureCache* textures = textures_.get();
     engine::GuiSystem::Of(world).SetBackend(
         std::make_unique<engine::ImGuiBackend>([textures](const engine::Texture* t) { return textures->TextureOf(t); }));
@@ -117,9 +104,7 @@ class WindowDriver final : public RunDriver {
     // The first frame and stalls (a dragged window) count as one ordinary frame.
     world.SetFrameDelta(frames_ == 0 ? 1.0f / 60.0f : std::clamp(real, 1.0f / 1000.0f, 0.1f));
     frameStart_ = now;
-    ImGui_ImplOpenGL3_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
-    ImGui::NewFrame();
+    gui_->BeginFrame();
     return true;
   }
 
@@ -132,8 +117,7 @@ class WindowDriver final : public RunDriver {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     scene_->Draw(world, w, h);
     canvas_->Draw(world, w, h);
-    ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    gui_->Render();
     glFinish();
     const double ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - frameStart_).count();
     ++frames_;
@@ -155,9 +139,9 @@ class WindowDriver final : public RunDriver {
   std::unique_ptr<engine::GlTextureCache> textures_;
   std::unique_ptr<engine::CanvasRenderer> canvas_;
   std::unique_ptr<engine::SceneRenderer> scene_;
+  std::unique_ptr<engine::ImGuiLayer> gui_;
   engine::ScreenshotSchedule shots_;
   std::vector<std::string> due_;
-  bool imgui_ = false;
   SteadyClock::time_point last_;
   SteadyClock::time_point frameStart_;
   int frames_ = 0;

@@ -1,0 +1,163 @@
+// What the window draws, read back from its framebuffer: canvas graphics with their textures
+// and clipped by a mask, text from the atlas, a lit cube from its camera, and an
+// immediate-mode button through Dear ImGui. Runs under xvfb-run (CTest); skips without a display.
+#include <gtest/gtest.h>
+
+#include <epoxy/gl.h>
+
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/gui/ImGuiBackend.h"
+#include "engine/gui/ImmediateGui.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PixelTexture.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSetup.h"
+#include "engine/window/AtlasFont.h"
+#include "engine/window/CanvasRenderer.h"
+#include "engine/window/FrameCapture.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/GlTextureCache.h"
+#include "engine/window/ImGuiLayer.h"
+#include "engine/window/SceneRenderer.h"
+
+namespace {
+
+constexpr int kW = 320;
+constexpr int kH = 240;
+
+class WindowDrawingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::WindowSettings s;
+    s.width = kW;
+    s.height = kH;
+    s.vsync = false;
+    std::string error;
+    window = engine::GameWindow::Open(s, error);
+    if (!window) GTEST_SKIP() << "no display: " << error;
+    ASSERT_EQ(window->Width(), kW);
+    ASSERT_EQ(window->Height(), kH);
+    engine::ui::InstallUi(world);
+    engine::Screen::SetResolution(kW, kH);
+    textures = std::make_unique<engine::GlTextureCache>();
+  }
+  void TearDown() override {
+    textures.reset();
+  }
+  void Clear() {
+    glViewport(0, 0, kW, kH);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  }
+  // The pixel at (x, y) from the top-left corner.
+  engine::Color32 At(const engine::CapturedFrame& f, int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * f.width + x) * 3;
+    return engine::Color32(f.rgb[i], f.rgb[i + 1], f.rgb[i + 2], 255);
+  }
+  engine::ui::RectTransform& Element(const char* name, engine::Transform& parent, engine::Vector2 pos,
+                                     engine::Vector2 size) {
+    engine::SceneObject& o = world.CreateObject(name, parent);
+    auto& r = o.AddComponent<engine::ui::RectTransform>();
+    r.SetSizeDelta(size);
+    r.SetAnchoredPosition(pos);
+    return r;
+  }
+
+  engine::World world;
+  std::unique_ptr<engine::GameWindow> window;
+  std::unique_ptr<engine::GlTextureCache> textures;
+};
+
+TEST_F(WindowDrawingTest, CanvasDrawsTexturesClippedByMasksAndText) {
+  auto font = engine::AtlasFont::Load(engine::AtlasFont::kDefaultFile);
+  engine::CanvasRenderer canvas(font.get(), *textures);
+  engine::SceneObject& root = world.CreateObject("Canvas");
+  root.AddComponent<engine::ui::Canvas>().UpdatePlacement();
+  // The left half masks; the red picture under it covers the whole screen.
+  engine::ui::RectTransform& panel = Element("Panel", root.GetTransform(), {-80.0f, 0.0f}, {160.0f, 240.0f});
+  panel.GetSceneObject().AddComponent<engine::ui::Image>();
+  panel.GetSceneObject().AddComponent<engine::ui::Mask>().showMaskGraphic = false;
+  engine::PixelTexture red(2, 2);
+  red.Fill(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+  red.Apply();
+  engine::ui::RectTransform& picture = Element("Picture", panel.GetTransform(), {80.0f, 0.0f}, {320.0f, 240.0f});
+  picture.GetSceneObject().AddComponent<engine::ui::RawImage>().SetTexture(&red);
+  // After the masked part, outside it: a white block of text on the right.
+  engine::ui::RectTransform& label = Element("Label", root.GetTransform(), {100.0f, 0.0f}, {100.0f, 60.0f});
+  auto& text = label.GetSceneObject().AddComponent<engine::ui::Text>();
+  text.SetFontSize(48);
+  text.SetText("HH");
+
+  world.Step();
+  Clear();
+  canvas.Draw(world, kW, kH);
+  const engine::CapturedFrame f = engine::FrameCapture::ReadFramebuffer(kW, kH);
+  EXPECT_EQ(At(f, 80, 120), engine::Color32(255, 0, 0, 255));    // inside the mask
+  EXPECT_EQ(At(f, 10, 10), engine::Color32(255, 0, 0, 255));
+  EXPECT_EQ(At(f, 170, 200), engine::Color32(0, 0, 0, 255));    // clipped away
+  EXPECT_EQ(text.GetFont(), font.get());  // texts get the atlas font's metrics
+  int lit = 0;
+  for (int y = 90; y < 150; ++y) {
+    for (int x = 210; x < 310; ++x) lit += At(f, x, y).r > 200 ? 1 : 0;
+  }
+  EXPECT_GT(lit, 100);
+  EXPECT_LT(lit, 100 * 60 - 100);  // glyph shapes, not a filled block
+}
+
+TEST_F(WindowDrawingTest, SceneDrawsALitCubeInItsCamerasClearColour) {
+  engine::SceneRenderer scene(*textures);
+  auto& camera = world.CreateObject("Camera").AddComponent<engine::Camera>();
+  camera.clearColor = engine::Color(0.0f, 0.0f, 1.0f, 1.0f);
+  engine::SceneObject& cube = world.CreateObject("Cube");
+  cube.GetTransform().SetPosition(engine::Vector3(0.0f, 0.0f, 4.0f));
+  cube.AddComponent<engine::MeshFilter>().SetSharedMesh(engine::CreatePrimitiveMesh(engine::PrimitiveType::CUBE));
+  cube.AddComponent<engine::MeshRenderer>();
+  world.Step();
+  Clear();
+  scene.Draw(world, kW, kH);
+  const engine::CapturedFrame f = engine::FrameCapture::ReadFramebuffer(kW, kH);
+  EXPECT_EQ(At(f, 2, 2), engine::Color32(0, 0, 255, 255));
+  const engine::Color32 centre = At(f, kW / 2, kH / 2);
+  EXPECT_GT(centre.r, 40);  // the cube's face toward the camera, lit by ambient at least
+  EXPECT_EQ(centre.r, centre.g);
+  (void)camera;
+}
+
+class GuiButton : public engine::Component {
+ public:
+  void OnGui() override { pressed = engine::ImmediateGui::Button(engine::Rect(10.0f, 10.0f, 120.0f, 60.0f), "Go"); }
+  bool pressed = false;
+};
+
+TEST_F(WindowDrawingTest, ImmediateGuiButtonsDrawThroughDearImGui) {
+  engine::ImGuiLayer layer(*window);
+  engine::GuiSystem::Of(world).SetBackend(
+      std::make_unique<engine::ImGuiBackend>([this](const engine::Texture* t) { return textures->TextureOf(t); }));
+  world.CreateObject("Gui").AddComponent<GuiButton>();
+  for (int i = 0; i < 2; ++i) {  // the first frame sets ImGui up
+    window->PumpEvents();
+    layer.BeginFrame();
+    world.Step();
+    Clear();
+    layer.Render();
+  }
+  const engine::CapturedFrame f = engine::FrameCapture::ReadFramebuffer(kW, kH);
+  EXPECT_NE(At(f, 70, 40), engine::Color32(0, 0, 0, 255));  // the button, top-left origin
+  EXPECT_EQ(At(f, 250, 200), engine::Color32(0, 0, 0, 255));
+  engine::GuiSystem::Of(world).SetBackend(nullptr);
+}
+
+}  // namespace
