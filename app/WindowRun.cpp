@@ -52,8 +52,11 @@ class WindowDriver final : public RunDriver {
   ~WindowDriver() override {
     engine::ReportUntakenScreenshots(shots_);
     if (options_.trace && frames_ > 0) {
-      std::fprintf(stderr, "frames %d, frame time mean %.2f ms, max %.2f ms (step and draw, before the swap)\n",
-                   frames_, totalMs_ / frames_, maxMs_);
+      const double wall = std::chrono::duration<double, std::milli>(last_ - firstFrame_).count();
+      std::fprintf(stderr,
+                   "frames %d, frame time mean %.2f ms, max %.2f ms (step and draw, before the swap); "
+                   "%.2f ms a frame with the swap\n",
+                   frames_, totalMs_ / frames_, maxMs_, frames_ > 1 ? wall / (frames_ - 1) : 0.0);
     }
   }
 
@@ -104,6 +107,7 @@ class WindowDriver final : public RunDriver {
     // The first frame and stalls (a dragged window) count as one ordinary frame.
     world.SetFrameDelta(frames_ == 0 ? 1.0f / 60.0f : std::clamp(real, 1.0f / 1000.0f, 0.1f));
     frameStart_ = now;
+    if (frames_ == 0) firstFrame_ = now;
     gui_->BeginFrame();
     return true;
   }
@@ -144,6 +148,7 @@ class WindowDriver final : public RunDriver {
   std::vector<std::string> due_;
   SteadyClock::time_point last_;
   SteadyClock::time_point frameStart_;
+  SteadyClock::time_point firstFrame_;
   int frames_ = 0;
   double totalMs_ = 0.0;
   double maxMs_ = 0.0;
