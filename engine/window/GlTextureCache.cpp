@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/render/PixelTexture.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 namespace {
@@ -27,7 +28,11 @@ GlTextureCache::GlTextureCache() {
 }
 
 GlTextureCache::~GlTextureCache() {
-  for (auto& [id, e] : textures_) glDeleteTextures(1, &e.id);
+  for (auto& [id, e] : textures_) {
+    glDeleteTextures(1, &e.id);
+    if (e.framebuffer != 0) glDeleteFramebuffers(1, &e.framebuffer);
+    if (e.depthStencil != 0) glDeleteRenderbuffers(1, &e.depthStencil);
+  }
   glDeleteTextures(1, &white_);
 }
 
@@ -35,7 +40,29 @@ unsigned GlTextureCache::UploadAlpha(int width, int height, const std::uint8_t* 
   return Upload(0, width, height, GL_R8, GL_RED, data);
 }
 
+GlTextureCache::Entry& GlTextureCache::Target(const RenderTexture& target) {
+  Entry& e = textures_[target.GetInstanceID()];
+  const int w = target.Width() > 0 ? target.Width() : 1;
+  const int h = target.Height() > 0 ? target.Height() : 1;
+  if (e.framebuffer != 0 && e.width == w && e.height == h) return e;
+  e.id = Upload(e.id, w, h, GL_RGBA8, GL_RGBA, nullptr);
+  if (e.framebuffer == 0) glGenFramebuffers(1, &e.framebuffer);
+  if (e.depthStencil == 0) glGenRenderbuffers(1, &e.depthStencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, e.depthStencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, e.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, e.id, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, e.depthStencil);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  e.width = w;
+  e.height = h;
+  return e;
+}
+
+unsigned GlTextureCache::FramebufferOf(const RenderTexture& target) { return Target(target).framebuffer; }
+
 unsigned GlTextureCache::TextureOf(const Texture* texture) {
+  if (const auto* target = dynamic_cast<const RenderTexture*>(texture)) return Target(*target).id;
   const auto* pixels = dynamic_cast<const PixelTexture*>(texture);
   if (pixels == nullptr || pixels->Width() <= 0 || pixels->Height() <= 0) return white_;
   Entry& e = textures_[pixels->GetInstanceID()];

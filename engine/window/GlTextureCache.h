@@ -1,11 +1,13 @@
 #pragma once
 // GL textures of the engine's textures: pixel textures are uploaded on first use and again after
-// each Apply(); textures without pixels draw plain white. Needs a current GL context.
+// each Apply(); render textures are framebuffers with a colour texture (and depth and stencil);
+// textures without pixels draw plain white. Needs a current GL context.
 #include <cstdint>
 #include <unordered_map>
 
 namespace engine {
 
+class RenderTexture;
 class Texture;
 
 class GlTextureCache {
@@ -17,6 +19,8 @@ class GlTextureCache {
 
   unsigned TextureOf(const Texture* texture);
   unsigned White() const { return white_; }
+  // The framebuffer a camera draws into for `target`, made (or remade at a new size) on use.
+  unsigned FramebufferOf(const RenderTexture& target);
   // A texture of one byte of coverage per pixel, read as red.
   static unsigned UploadAlpha(int width, int height, const std::uint8_t* data);
 
@@ -24,7 +28,12 @@ class GlTextureCache {
   struct Entry {
     unsigned id = 0;
     std::uint32_t version = 0;
+    unsigned framebuffer = 0;
+    unsigned depthStencil = 0;
+    int width = 0;
+    int height = 0;
   };
+  Entry& Target(const RenderTexture& target);
   unsigned white_ = 0;
   std::unordered_map<int, Entry> textures_;  // by texture instance id
 };

@@ -152,6 +152,13 @@ void SceneRenderer::Draw(World& world, int, int screenHeight) {
   glUniform3f(uAmbient_, ambient.r, ambient.g, ambient.b);
   glUniform1i(program_->Uniform("uTexture"), 0);
   glEnable(GL_SCISSOR_TEST);
+  // Cameras into textures first, so that the screen's cameras and canvases show this frame's.
+  for (const Camera* c : cameras_) {
+    if (c->TargetTexture() == nullptr || !c->IsActiveAndEnabled()) continue;
+    glBindFramebuffer(GL_FRAMEBUFFER, textures_.FramebufferOf(*c->TargetTexture()));
+    DrawCamera(*c, screenHeight);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   for (const Camera* c : cameras_) {
     if (c->TargetTexture() == nullptr && c->IsActiveAndEnabled()) DrawCamera(*c, screenHeight);
   }

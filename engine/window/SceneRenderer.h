@@ -1,6 +1,6 @@
 #pragma once
-// Draws the scene for every enabled camera by depth into its viewport (cameras with a target
-// texture are left out): its clear, then mesh renderers in their material colour lit by one
+// Draws the scene for every enabled camera by depth into its viewport, cameras with a target
+// texture first into theirs: its clear, then mesh renderers in their material colour lit by one
 // directional light and ambient light with back-face culling and the depth test, line
 // renderers as camera-facing ribbons and particles as camera-facing quads. Needs a current GL
 // context.

@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PixelTexture.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -134,6 +135,28 @@ TEST_F(WindowDrawingTest, SceneDrawsALitCubeInItsCamerasClearColour) {
   EXPECT_GT(centre.r, 40);  // the cube's face toward the camera, lit by ambient at least
   EXPECT_EQ(centre.r, centre.g);
   (void)camera;
+}
+
+TEST_F(WindowDrawingTest, ACameraDrawsIntoItsTargetTextureWhichACanvasShows) {
+  engine::SceneRenderer scene(*textures);
+  engine::CanvasRenderer canvas(nullptr, *textures);
+  engine::RenderTexture target(64, 64, 24);
+  auto& camera = world.CreateObject("Scope Camera").AddComponent<engine::Camera>();
+  camera.clearColor = engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
+  camera.SetTargetTexture(&target);
+  engine::SceneObject& root = world.CreateObject("Canvas");
+  root.AddComponent<engine::ui::Canvas>().UpdatePlacement();
+  Element("Scope", root.GetTransform(), {0.0f, 0.0f}, {100.0f, 100.0f})
+      .GetSceneObject()
+      .AddComponent<engine::ui::RawImage>()
+      .SetTexture(&target);
+  world.Step();
+  Clear();
+  scene.Draw(world, kW, kH);
+  canvas.Draw(world, kW, kH);
+  const engine::CapturedFrame f = engine::FrameCapture::ReadFramebuffer(kW, kH);
+  EXPECT_EQ(At(f, kW / 2, kH / 2), engine::Color32(0, 255, 0, 255));
+  EXPECT_EQ(At(f, 5, 5), engine::Color32(0, 0, 0, 255));  // no camera draws to the screen
 }
 
 class GuiButton : public engine::Component {
