@@ -2,6 +2,7 @@
 #include <charconv>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,14 +12,19 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/AppServices.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/Display.h"
+#include "engine/ui/UiSetup.h"
+#include "engine/ui/UiTypes.h"
 
 namespace {
 
 // Every library adds its run-time types here, once, before any content is read.
-void RegisterTypes(engine::TypeRegistry&) {}
+void RegisterTypes(engine::TypeRegistry& types) { engine::ui::RegisterUiTypes(types); }
 
 std::filesystem::path ExecutableDirectory() {
   std::error_code ec;
@@ -48,6 +54,18 @@ void LoadFirstScene(engine::SceneLoader& loader, const AppOptions& o) {
   }
 }
 
+// The screen, the UI systems and, with --script, the scripted input backend.
+bool InstallInput(engine::World& world, const AppOptions& o) {
+  world.AddSystem<engine::DisplaySystem>(o.screenWidth, o.screenHeight);
+  engine::ui::InstallUi(world);
+  if (!o.scriptFile) return true;
+  auto script = std::make_unique<engine::ScriptedInput>();
+  if (!script->LoadFile(*o.scriptFile)) return false;
+  script->SetElementLocator(engine::ui::LocateElement);
+  world.GetSystem<engine::InputSystem>()->SetBackend(std::move(script));
+  return true;
+}
+
 int RunHeadless(const AppOptions& o) {
   engine::TypeRegistry& types = engine::TypeRegistry::Global();
   RegisterTypes(types);
@@ -61,6 +79,7 @@ int RunHeadless(const AppOptions& o) {
   auto& content = world.AddSystem<engine::ContentLibrary>(world, ContentRoot(o), types);
   content.InstallFallbackCloner();
   auto& loader = world.AddSystem<engine::SceneLoader>(world, content);
+  if (!InstallInput(world, o)) return 1;
   if (o.trace) {
     loader.SceneActivated.AddListener([](engine::Scene& s) {
       std::cerr << "scene " << s.Name() << " " << s.BuildIndex() << std::endl;

@@ -27,6 +27,7 @@ struct RaycastResult {
   Ref<SceneObject> object;
   Ref<Graphic> graphic;
   int sortingOrder = 0;  // of the graphic's root canvas
+  int canvasIndex = 0;   // which root canvas, in drawing order
   int depth = 0;         // draw order within the canvas; higher is on top
   float distance = 0.0f; // from the event camera; 0 for overlay canvases
   Vector2 screenPosition{0.0f, 0.0f};
