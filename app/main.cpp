@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TypeRegistry.h"
@@ -20,11 +21,20 @@
 #include "engine/render/Display.h"
 #include "engine/ui/UiSetup.h"
 #include "engine/ui/UiTypes.h"
+#include "framework/foundation/FoundationTypes.h"
+#include "game/flow/GameFlowTypes.h"
+#include "game/flow/UIFlowTypes.h"
 
 namespace {
 
 // Every library adds its run-time types here, once, before any content is read.
-void RegisterTypes(engine::TypeRegistry& types) { engine::ui::RegisterUiTypes(types); }
+void RegisterTypes(engine::TypeRegistry& types) {
+  engine::ui::RegisterUiTypes(types);
+  engine::RegisterAudioTypes(types);
+  Daruvex::RegisterFoundationTypes(types);
+  RegisterGameFlowTypes(types);
+  RegisterUIFlowTypes(types);
+}
 
 std::filesystem::path ExecutableDirectory() {
   std::error_code ec;
@@ -78,6 +88,7 @@ int RunHeadless(const AppOptions& o) {
   world.AddSystem<engine::PreferencesStore>(dataDir.empty() ? dataDir : dataDir / engine::PreferencesStore::kFileName);
   auto& content = world.AddSystem<engine::ContentLibrary>(world, ContentRoot(o), types);
   content.InstallFallbackCloner();
+  InstallUIFlowAssets(world);
   auto& loader = world.AddSystem<engine::SceneLoader>(world, content);
   if (!InstallInput(world, o)) return 1;
   if (o.trace) {
