@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/SceneLoader.h"
@@ -19,19 +20,26 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Display.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiSetup.h"
 #include "engine/ui/UiTypes.h"
+#include "framework/ai/FrameworkBtTypes.h"
 #include "framework/foundation/FoundationTypes.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/flow/UIFlowTypes.h"
+#include "game/world/GameWorldTypes.h"
 
 namespace {
 
 // Every library adds its run-time types here, once, before any content is read.
 void RegisterTypes(engine::TypeRegistry& types) {
+  engine::RegisterRenderTypes(types);
   engine::ui::RegisterUiTypes(types);
+  engine::RegisterAnimationTypes(types);
   engine::RegisterAudioTypes(types);
   Daruvex::RegisterFoundationTypes(types);
+  Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
+  RegisterGameWorldTypes(types);
   RegisterGameFlowTypes(types);
   RegisterUIFlowTypes(types);
 }

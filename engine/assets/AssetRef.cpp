@@ -12,10 +12,20 @@ struct ReaderPath : JsonFieldReader {
 }  // namespace
 
 void AssetRefBase::VisitFields(FieldVisitor& v) {
-  v.Visit("path", path_);
-  v.Visit("length", declaredLength_);
   auto* reader = dynamic_cast<JsonFieldReader*>(&v);
-  if (reader == nullptr) return;
+  if (reader == nullptr) {
+    v.Visit("path", path_);
+    v.Visit("length", declaredLength_);
+    return;
+  }
+  // Only a read that delivers a path binds: a document's second pass over its references reads
+  // no values and must not load (or report) the asset again.
+  static const std::string kUnread("\x01unread");
+  std::string read = kUnread;
+  reader->Visit("path", read);
+  reader->Visit("length", declaredLength_);
+  if (read == kUnread) return;
+  path_ = std::move(read);
   // A document named this asset: bind it now, before any hook of the reading object runs.
   Unbind();
   if (AssetCache* cache = AssetCache::Current()) {

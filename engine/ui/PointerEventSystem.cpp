@@ -12,11 +12,22 @@
 
 namespace engine::ui {
 
+namespace {
+// Stable and without the temporary buffer std::stable_sort takes; the lists are short and
+// mostly in order already.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& v, Less less) {
+  for (std::size_t i = 1; i < v.size(); ++i) {
+    for (std::size_t j = i; j > 0 && less(v[j], v[j - 1]); --j) std::swap(v[j], v[j - 1]);
+  }
+}
+}  // namespace
+
 void GetRootCanvases(World& world, std::vector<Canvas*>& out) {
   out.clear();
   world.FindObjectsOfType<Canvas>(out);
   std::erase_if(out, [](Canvas* c) { return !c->IsActiveAndEnabled() || !c->IsRootCanvas(); });
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  InsertionSort(out, [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
 PointerEventSystem::PointerEventSystem() {
@@ -86,7 +97,9 @@ void PointerEventSystem::RaycastAll(const Vector2& screen, std::vector<RaycastRe
   }
   // Within a canvas the later drawn is on top. Between canvases of one sort order, those seen
   // through a camera stand nearer or farther; overlay canvases (no distance) by drawing order.
-  std::stable_sort(out.begin(), out.end(), [](const RaycastResult& a, const RaycastResult& b) {
+  // The walk finds hits bottom first: reversed, the list is nearly in order for the sort.
+  std::reverse(out.begin(), out.end());
+  InsertionSort(out, [](const RaycastResult& a, const RaycastResult& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
     if (a.canvasIndex != b.canvasIndex && a.distance > 0.0f && b.distance > 0.0f && a.distance != b.distance) {
       return a.distance < b.distance;

@@ -52,7 +52,8 @@ std::string PersistentData::ToJsonText() const {
   return j.dump();
 }
 
-PersistentData PersistentData::Parse(const std::string& text, const Bounds& bounds, std::vector<std::string>& problems) {
+PersistentData PersistentData::Parse(const std::string& text, const Bounds& bounds,
+                                     std::vector<std::string>& problems) {
   PersistentData d;
   d.stageIdx = bounds.firstStage;
   d.stageIdxReachable = std::clamp(bounds.freshReachable, bounds.firstStage, bounds.lastStage);

@@ -75,6 +75,20 @@ TEST_F(AudioDocuments, ASceneSourceHasItsClipBeforeItsCreationHookAndPlaysAtOnce
   EXPECT_FLOAT_EQ(played->volume, 0.5f);
 }
 
+TEST_F(AudioDocuments, AClipPathOutsideTheContentIsReportedOnceAgainstTheSceneFile) {
+  engine::LogCapture log;
+  Write("scenes/Bad.json", R"({"objects": [{"name": "Speaker", "components": [
+      {"type": "AudioSource", "fields": {"clip": {"path": "../../etc/passwd"}}}]}]})");
+  engine::Scene& scene = world.CreateScene("Bad");
+  ASSERT_TRUE(engine::ContentAssets::BuildScene(*library, "Bad", scene));
+  auto* source = world.Find("Speaker")->GetComponent<engine::AudioSource>();
+  ASSERT_NE(source, nullptr);  // the component stays, its clip empty
+  EXPECT_FALSE(source->clip);
+  EXPECT_EQ(log.Count(engine::LogKind::ERROR), 1);
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "Bad.json: field"), 1);
+  EXPECT_EQ(engine::AudioSystem::Of(world).Recorder()->Count(engine::AudioEventKind::PLAY), 0);
+}
+
 TEST_F(AudioDocuments, ADataAssetsClipsAreSharedAndAMissingFileIsWarnedAboutByItsAssetFile) {
   engine::LogCapture log;
   Write("assets/Sounds.json", R"({"type": "ScreenSounds", "fields": {

@@ -197,6 +197,35 @@ TEST_F(Tweening, ATweenMadeDuringAFrameBeginsWithTheNextFrame) {
   EXPECT_FLOAT_EQ(obj.GetTransform().LocalPosition().x, 1.0f);
 }
 
+// Scene-load completions run inside another system's stage; the first tween of a world may be
+// made there, which adds the tween system while the frame walks its systems.
+class StartsTweenInItsStage : public engine::WorldSystem {
+ public:
+  explicit StartsTweenInItsStage(float& v) : value(v) {}
+  uint32_t Stages() const override { return engine::StageBit(engine::FrameStage::AFTER_FRAME); }
+  void RunStage(engine::FrameStage, engine::World&) override {
+    if (done) return;
+    done = true;
+    for (int i = 0; i < 8; ++i) {  // enough systems to move the world's list in memory
+      Tweens::To([this] { return value; }, [this](const float& x) { value = x; }, 4.0f, 1.0f).SetEase(Ease::LINEAR);
+    }
+  }
+  float& value;
+  bool done = false;
+};
+
+TEST(TweenSystemCreation, AFirstTweenMadeInsideAnotherSystemsStageRunsFromTheNextFrame) {
+  engine::World world;
+  world.SetFrameDelta(0.25f);
+  float v = 0.0f;
+  world.AddSystem<StartsTweenInItsStage>(v);
+  world.Step();
+  EXPECT_FLOAT_EQ(v, 0.0f);
+  ASSERT_NE(world.GetSystem<engine::TweenSystem>(), nullptr);
+  world.Step();
+  EXPECT_FLOAT_EQ(v, 1.0f);
+}
+
 TEST_F(Tweening, RotationTakesTheShortestWay) {
   auto& t = world.CreateObject("turner").GetTransform();
   t.SetLocalEulerAngles(Vector3(0.0f, 350.0f, 0.0f));

@@ -229,12 +229,17 @@ TEST_F(PointerEventTest, EventTriggerHandlesExactlyTheKindsOfItsTable) {
   trigger.AddListener(PointerEventKind::BEGIN_DRAG, [&](PointerEvent& e) {
     ++begins;
     e.position = Vector2(1.0f, 2.0f);  // receivers may rewrite the shared record
+    // Growing the table from inside a raise is safe.
+    for (int i = 0; i < 8; ++i) trigger.triggers.emplace_back().eventID = PointerEventKind::DROP;
   });
   EXPECT_TRUE(CanHandle(hotSpot.GetSceneObject(), PointerEventKind::BEGIN_DRAG));
   EXPECT_FALSE(CanHandle(hotSpot.GetSceneObject(), PointerEventKind::CLICK));
   PointerEvent e;
   Execute(&hotSpot.GetSceneObject(), e, PointerEventKind::BEGIN_DRAG);
   EXPECT_EQ(begins, 1);
+  // A kind out of the enumeration, as a broken document may give, handles nothing.
+  trigger.triggers.emplace_back().eventID = static_cast<PointerEventKind>(99);
+  EXPECT_EQ(trigger.HandledKinds(), KindBit(PointerEventKind::BEGIN_DRAG) | KindBit(PointerEventKind::DROP));
   EXPECT_EQ(e.position, Vector2(1.0f, 2.0f));
 }
 

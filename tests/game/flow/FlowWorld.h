@@ -26,6 +26,7 @@
 #include "engine/platform/AppServices.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Display.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiSetup.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/foundation/FoundationTypes.h"
@@ -39,6 +40,7 @@ namespace flowtest {
 inline const engine::TypeRegistry& GameTypes() {
   static const engine::TypeRegistry* types = [] {
     auto* t = new engine::TypeRegistry();
+    engine::RegisterRenderTypes(*t);
     engine::ui::RegisterUiTypes(*t);
     engine::RegisterAudioTypes(*t);
     Daruvex::RegisterFoundationTypes(*t);
