@@ -53,6 +53,12 @@ void UIFacadeComponent::BuildViews() {
   for (UIType id : _uiViews) {
     const int n = static_cast<int>(id);
     if (n < 1 || n > 10) continue;
+    if (Daruvex::UI::View::Get(n) != nullptr) {
+      // A second screen under one id would raise out of the start-up step.
+      engine::Log::Error(std::string("UIFacadeComponent: ") + std::string(ToString(id)) +
+                         " is listed twice in _uiViews; built once");
+      continue;
+    }
     const UIData* data = _assetUI->Get(id);
     const engine::SceneObject* templateObject = data != nullptr ? data->template_.Get() : nullptr;
     if (templateObject == nullptr) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/content/JsonFields.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Clock.h"
@@ -75,6 +77,25 @@ class FlowWorld : public ::testing::Test {
   // A saved record to start from; call before Start.
   void SeedProgress(int stageIdx, int reachable) {
     std::ofstream(dataDir / engine::PreferencesStore::kFileName) << PrefsFileText(stageIdx, reachable);
+  }
+
+  // A copy of the shipped content whose start-up scene `edit` changes; for start-up variants.
+  template <class Edit>
+  std::filesystem::path ContentWithStartup(Edit edit) {
+    const std::filesystem::path copy = dataDir / "content";
+    std::filesystem::copy(SourceContent(), copy, std::filesystem::copy_options::recursive);
+    const std::filesystem::path scene = copy / "scenes" / "Startup.json";
+    engine::Json doc = engine::Json::parse(std::ifstream(scene));
+    edit(doc);
+    std::ofstream(scene) << doc.dump(2);
+    return copy;
+  }
+  // The start-up scene's object of that name.
+  static engine::Json& ObjectNamed(engine::Json& scene, const std::string& name) {
+    for (engine::Json& o : scene["objects"]) {
+      if (o["name"] == name) return o;
+    }
+    throw std::logic_error("no object " + name + " in the start-up scene");
   }
 
   // Builds the world and loads `firstScene` (the start-up scene by default).
