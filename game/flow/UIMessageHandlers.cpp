@@ -7,6 +7,7 @@
 #include "framework/ui/View.h"
 #include "game/flow/AssetCombatResult.h"
 #include "game/flow/AssetDataMgr.h"
+#include "game/flow/AssetRole.h"
 #include "game/flow/UIFacadeComponent.h"
 #include "game/flow/messages/UIMessages.h"
 #include "game/flow/screens/ViewLoading.h"
@@ -111,7 +112,16 @@ void MsgEndCGHandler::OnMessage(Daruvex::Message::Message&) { Close(UIType::VIEW
 
 void MsgSkipCGHandler::OnMessage(Daruvex::Message::Message&) {}
 
-void MsgSpeakWordsHandler::OnMessage(Daruvex::Message::Message&) {}
+void MsgSpeakWordsHandler::OnMessage(Daruvex::Message::Message& message) {
+  auto& msg = static_cast<MsgSpeakWords&>(message);
+  // A line whose speaker has no role entry has no name or head to show: say which one.
+  AssetDataMgr* data = AssetDataMgr::Instance();
+  auto* roles = data != nullptr ? dynamic_cast<AssetRole*>(data->Get(AssetDataType::ROLE)) : nullptr;
+  if (roles == nullptr || roles->Get(msg.roleType) == nullptr) {
+    engine::Log::Error("SPEAK_WORDS: no role entry for speaker " + std::string(ToString(msg.roleType)) + " (" +
+                       std::to_string(static_cast<int>(msg.roleType)) + "); the line is shown without a name");
+  }
+}
 
 void MsgDisplayStageNameHandler::OnMessage(Daruvex::Message::Message&) {}
 

@@ -113,6 +113,20 @@ TEST_F(UIFlowController, AResultOfNoKindIsReportedAndChangesNothing) {
   EXPECT_TRUE(IsOpen(UIType::VIEW_SPLASH));
 }
 
+TEST_F(UIFlowController, ALineWhoseSpeakerHasNoRoleIsReported) {
+  Start();
+  world->Step();
+  engine::LogCapture log;
+  for (RoleType speaker : {RoleType::HENRY, static_cast<RoleType>(42)}) {
+    MsgSpeakWords* msg = MsgSpeakWords::pool.Get();
+    msg->roleType = speaker;
+    msg->words = "Cover me.";
+    Controller().SendMsg(msg);
+  }
+  EXPECT_EQ(log.Count(engine::LogKind::ERROR), 1) << Errors(log);
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "no role entry for speaker ? (42)"), 1) << Errors(log);
+}
+
 TEST_F(UIFlowController, AFinishedGuideIsSaved) {
   Start();
   world->Step();
