@@ -8,8 +8,12 @@
 
 #include "app/AppOptions.h"
 #include "engine/animation/AnimationTypes.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/assets/MediaAssetLoaders.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
@@ -39,6 +43,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
   engine::RegisterAudioTypes(types);
   Daruvex::RegisterFoundationTypes(types);
   Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
+  engine::RegisterPhysicsTypes(types);
   RegisterGameWorldTypes(types);
   RegisterGameFlowTypes(types);
   RegisterUIFlowTypes(types);
@@ -96,7 +101,10 @@ int RunHeadless(const AppOptions& o) {
   world.AddSystem<engine::PreferencesStore>(dataDir.empty() ? dataDir : dataDir / engine::PreferencesStore::kFileName);
   auto& content = world.AddSystem<engine::ContentLibrary>(world, ContentRoot(o), types);
   content.InstallFallbackCloner();
-  InstallUIFlowAssets(world);
+  engine::AssetCache& assets = engine::AssetCache::Of(world);
+  engine::RegisterAudioAssetLoaders(assets);
+  engine::MediaAssetLoaders::Register(assets);
+  engine::GuiSystem::Of(world);
   auto& loader = world.AddSystem<engine::SceneLoader>(world, content);
   if (!InstallInput(world, o)) return 1;
   if (o.trace) {
