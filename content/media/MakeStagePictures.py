@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Writes placeholder stage pictures and title images: small flat-coloured PNGs, one pair per
-stage, where the stage data asset names them (resources/Textures/Stages/StageN.png and
-StageNameN.png). Run: python3 MakeStagePictures.py
+stage, where the stage data asset names them (stages/StageN.png and stages/StageNameN.png
+beside this script). Run: python3 MakeStagePictures.py
 """
 import os
 import struct
 import zlib
 
 STAGES = 13
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Textures", "Stages")
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "stages")
 
 
 def png(width, height, rgb):

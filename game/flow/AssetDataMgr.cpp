@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/ContentAssets.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "game/flow/AssetStage.h"
@@ -38,7 +39,7 @@ void AssetDataMgr::OnCreate() {
     if (asset == nullptr && !entry->assetObj.empty()) {
       if (library == nullptr) {
         engine::Log::Error(at + ": no content library to load the asset '" + entry->assetObj + "' from");
-      } else if ((asset = library->DataAsset<GameAsset>(entry->assetObj)) == nullptr) {
+      } else if ((asset = engine::ContentAssets::DataAsset<GameAsset>(*library, entry->assetObj)) == nullptr) {
         engine::Log::Error(at + ": '" + entry->assetObj + "' is not a data asset of the game");
       }
     }

@@ -2,9 +2,10 @@
 // Weapons by type, and the templates every shot needs.
 #include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "engine/assets/AssetRef.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "game/flow/GameAsset.h"
@@ -17,8 +18,7 @@ class AssetWeapon final : public GameAsset {
   engine::Ref<engine::SceneObject> rocketTemplate;
   engine::Ref<engine::SceneObject> smokeGrenadeTemplate;
   float maxAngleOffsetOnHit = 60.0f;
-  // Resource path of the clip.
-  std::string zoomSound;
+  engine::AssetRef<engine::AudioClip> zoomSound;
   std::vector<std::shared_ptr<WeaponData>> weapons;
 
   void VisitFields(engine::FieldVisitor& v) override;

@@ -3,9 +3,11 @@
 // registry's entries.
 #include <string>
 
+#include "engine/assets/AssetRef.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
 #include "game/flow/FlowEnums.h"
 #include "game/flow/UIEnums.h"
 
@@ -15,8 +17,7 @@ class RoleData : public engine::Reflected {
  public:
   RoleType roleType = RoleType::NONE;
   std::string name;
-  // Resource path of the speaker's head picture.
-  std::string head;
+  engine::AssetRef<engine::Sprite> head;
 
   void VisitFields(engine::FieldVisitor& v) override;
 };

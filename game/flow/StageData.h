@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetRef.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/render/Texture.h"
 #include "game/flow/FlowEnums.h"
 
 class TaskData : public engine::Reflected {
@@ -14,22 +16,21 @@ class TaskData : public engine::Reflected {
   void VisitFields(engine::FieldVisitor& v) override;
 };
 
-// Pictures are named by their resource path; the screens load them.
 class StageData : public engine::Reflected {
  public:
   // Also the build index of the stage's scene.
   int stageIdx = 0;
-  std::string stageNameImg;
+  engine::AssetRef<engine::Texture> stageNameImg;
   float stageNameImgXMulti = 0.0f;
   float stageNameImgYMulti = 0.0f;
   std::string stageName;
   // May hold the escapes \n, \u3000 and \u00a0 as plain text; the selection screen turns them into characters.
   std::string stageDesc;
-  std::string stagePicture;
+  engine::AssetRef<engine::Texture> stagePicture;
   std::vector<TaskData> tasks;
   std::string hint;
   // Icon of the vehicle whose hit points the combat display shows; empty when there is none.
-  std::string Craft;
+  engine::AssetRef<engine::Texture> Craft;
 
   void VisitFields(engine::FieldVisitor& v) override;
 };

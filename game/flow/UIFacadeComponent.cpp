@@ -1,14 +1,12 @@
 #include "game/flow/UIFacadeComponent.h"
 
 
-#include "engine/assets/AssetCache.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/flow/AssetDataMgr.h"
 #include "game/flow/AssetUI.h"
 #include "game/flow/messages/UIMessageHandlers.h"
-#include "game/flow/screens/ScreenElements.h"
 #include "game/flow/screens/ScreenTemplateCheck.h"
 #include "game/flow/screens/ViewFactory.h"
 
@@ -131,11 +129,10 @@ engine::SceneObject* UIFacadeComponent::PlayerObject() {
   return found;
 }
 
-void UIFacadeComponent::PlaySound(const std::string& clipPath) {
+void UIFacadeComponent::PlaySound(const engine::AssetRef<engine::AudioClip>& clip) {
   engine::AudioSource* source = _audioSource.Get();
-  if (source == nullptr || clipPath.empty()) return;
-  std::shared_ptr<engine::AudioClip> clip = engine::AssetCache::Of(GetWorld()).Load<engine::AudioClip>(ContentPathOf(clipPath));
-  if (clip) source->PlayOneShot(engine::AssetRef<engine::AudioClip>(clip));
+  if (source == nullptr || !clip) return;
+  source->PlayOneShot(clip);
 }
 
 void UIFacadeComponent::StopSounds() {

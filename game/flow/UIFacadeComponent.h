@@ -51,9 +51,8 @@ class UIFacadeComponent final : public Daruvex::Pattern::Singleton<UIFacadeCompo
   AssetUI* GetAssetUI() const { return _assetUI; }
   Daruvex::UI::UIFacade* Facade() const { return _facade.get(); }
 
-  // Plays the clip at a content path once on the UI audio source; nothing for an empty path or
-  // without a source.
-  void PlaySound(const std::string& clipPath);
+  // Plays the clip once on the UI audio source; nothing for an empty clip or without a source.
+  void PlaySound(const engine::AssetRef<engine::AudioClip>& clip);
   void StopSounds();
 
   // A return to the stage selection is under way: further requests wait for it to complete.

@@ -1,7 +1,7 @@
 #pragma once
 // One weapon's numbers, effects and sounds; an entry of the weapon asset, found by weapon type.
-#include <string>
-
+#include "engine/assets/AssetRef.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -16,10 +16,9 @@ class WeaponData : public engine::Reflected {
   engine::Ref<engine::SceneObject> muzzleFlashTemplate;
   engine::Ref<engine::SceneObject> muzzleFlashSilenceTemplate;
   float muzzleFlashTime = 0.03f;
-  // Sounds are named by their resource path; the audio side loads the clips.
-  std::string shootSound;
-  std::string shootSoundSilencer;
-  std::string emptyShootSound;
+  engine::AssetRef<engine::AudioClip> shootSound;
+  engine::AssetRef<engine::AudioClip> shootSoundSilencer;
+  engine::AssetRef<engine::AudioClip> emptyShootSound;
   float shellForce = 0.0f;
 
   void VisitFields(engine::FieldVisitor& v) override;

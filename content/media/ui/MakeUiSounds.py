@@ -2,7 +2,7 @@
 """Writes the UI sounds: short mono 16-bit tones, made here rather than recorded.
 
 Run from this directory: python3 MakeUiSounds.py
-The clips go where the UI data asset names them: resources/Sounds/UI/NAME.wav.
+The clips go to sounds/NAME.wav beside this script, where the UI data asset names them.
 """
 import os
 import math
@@ -32,7 +32,7 @@ def tone(freq, seconds):
         yield 0.4 * gain * math.sin(2.0 * math.pi * freq * i / RATE)
 
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Sounds", "UI")
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sounds")
 
 
 def main():

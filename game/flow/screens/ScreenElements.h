@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/AssetRef.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
@@ -27,9 +29,5 @@ inline void SetShown(engine::SceneObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
 }
 
-// The data assets name media by resource path ("Sounds/UI/Button", the file under resources/
-// with any extension); a content path with its extension ("media/ui/button.wav") stands as it is.
-std::string ContentPathOf(const std::string& mediaPath);
-
 // One sound of the UI asset, once, on the flow controller's audio source.
-void PlayUISound(std::string AssetUI::*clip);
+void PlayUISound(engine::AssetRef<engine::AudioClip> AssetUI::*clip);

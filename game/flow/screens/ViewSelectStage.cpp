@@ -2,10 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/assets/AssetCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "game/flow/AssetDataMgr.h"
@@ -82,11 +80,7 @@ void ViewSelectStage::Display() {
   }
   if (engine::ui::Text* name = _stageName.Get()) name->SetText(stage != nullptr ? stage->stageName : std::string());
   if (engine::ui::RawImage* picture = _stageImg.Get()) {
-    std::shared_ptr<engine::Texture> texture;
-    if (stage != nullptr && !stage->stagePicture.empty() && engine::World::Current() != nullptr) {
-      texture = engine::AssetCache::Of(*engine::World::Current()).Load<engine::Texture>(ContentPathOf(stage->stagePicture));
-    }
-    picture->SetTexture(texture.get());
+    picture->SetTexture(stage != nullptr ? stage->stagePicture.Get() : nullptr);
   }
   PrintStageDesc(stage != nullptr ? stage->stageDesc : std::string());
 

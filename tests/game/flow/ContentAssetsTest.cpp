@@ -34,6 +34,7 @@ class ContentAssetsTest : public ::testing::Test {
     RegisterGameWorldTypes(types);
     RegisterGameFlowTypes(types);
     RegisterScreenTypes(types);
+    InstallUIFlowAssets(world);
   }
   // Loaded and enabled; fails the test on any error but a screen template still to come.
   template <class T>

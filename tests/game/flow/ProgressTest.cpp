@@ -14,7 +14,6 @@ std::string Record(int idx, int reachable, bool g0 = false, bool g1 = false) {
          ",\"guides\":[" + b(g0) + "," + b(g1) + "]}";
 }
 
-
 TEST(ProgressTest, NavigationMovesWithinTheStagesAndSavesOnlyOnChange) {
   struct Case {
     const char* name;

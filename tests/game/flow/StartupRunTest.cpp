@@ -24,6 +24,7 @@ class StartupRun {
       : store(world.AddSystem<engine::PreferencesStore>(dataDir / engine::PreferencesStore::kFileName)),
         library(world.AddSystem<engine::ContentLibrary>(world, std::string(VORLAT_SOURCE_DIR) + "/content", types)),
         loader(world.AddSystem<engine::SceneLoader>(world, library)) {
+    InstallUIFlowAssets(world);
     if (loader.LoadScene(0) == nullptr) ADD_FAILURE() << "no start-up scene at build index 0";
     world.Step();
   }
