@@ -374,7 +374,7 @@ void JsonFieldReader::VisitExtension(const char* name, ExtensionField& field) {
     const Json whole = Json::object({{key, *j}});
     return ReadRecord(name, &whole, field);
   }
-  VisitRecord(name, field);
+  ReadRecord(name, j, field);  // Find() has taken the value already (list elements are read once)
 }
 
 void JsonFieldReader::VisitRecord(const char* name, Reflected& record) { ReadRecord(name, Find(name), record); }
