@@ -9,6 +9,13 @@
 #include "game/flow/screens/ScreenElements.h"
 
 namespace {
+
+// The primary pointer: the left mouse button, or the first touch on a touch screen.
+bool PrimaryPointerReleased() {
+  if (engine::Input::GetMouseButtonUp(0)) return true;
+  return engine::Input::TouchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::ENDED;
+}
+
 engine::SceneObject* ObjectOf(engine::ui::RawImage* image) {
   return image != nullptr ? &image->GetSceneObject() : nullptr;
 }
@@ -45,7 +52,7 @@ void ViewMainMenu::Close() {
 
 void ViewMainMenu::OnUpdate() {
   const float now = engine::Time::TimeSinceSceneLoad();
-  if (!_keyPressed && engine::Input::GetMouseButtonUp(0)) {
+  if (!_keyPressed && PrimaryPointerReleased()) {
     SetShown(ObjectOf(_pressAnyKey.Get()), false);
     _keyPressed = true;
     PlayUISound(&AssetUI::enterGameSound1);

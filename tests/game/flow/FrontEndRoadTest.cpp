@@ -87,6 +87,22 @@ TEST_F(FrontEndRoad, FromStartUpIntoTheSelectedStage) {
   EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0) << Errors(log);
 }
 
+TEST_F(FrontEndRoad, ATouchThatEndsOnTheMainMenuCountsAsATap) {
+  Start();
+  ASSERT_TRUE(RunUntilScene("MainMenu", 6.0f));
+  for (engine::TouchPhase phase : {engine::TouchPhase::BEGAN, engine::TouchPhase::ENDED}) {
+    engine::ScriptedInput::Action a;
+    a.time = phase == engine::TouchPhase::BEGAN ? 5.5 : 5.6;
+    a.kind = engine::ScriptedInput::ActionKind::TOUCH;
+    a.phase = phase;
+    a.position = engine::Vector2(640.0f, 360.0f);
+    input->Add(a);
+  }
+  ASSERT_TRUE(RunUntilScene("SelectStage", 4.0f));
+  ASSERT_EQ(OneShotTimes("EnterGame1").size(), 1u);
+  EXPECT_NEAR(OneShotTimes("EnterGame1")[0], 5.6f, 0.05f);
+}
+
 TEST_F(FrontEndRoad, ExitOnTheStageSelectionEndsTheRun) {
   Start();
   Tap(5.5);
