@@ -91,15 +91,29 @@ TEST_F(UIFlowController, RepeatedRequestsForTheStageSelectionLoadItOnce) {
   EXPECT_EQ(Activations("SelectStage"), 2);
 }
 
-TEST_F(UIFlowController, EnteringTheSelectionFromTheMenuClosesTheMenu) {
-  Start();
-  ASSERT_TRUE(RunUntilScene("MainMenu", 6.0f));
-  EXPECT_TRUE(IsOpen(UIType::VIEW_MAIN_MENU));
-  EnterSelectStage(false, false);
-  ASSERT_TRUE(RunUntilScene("SelectStage", 2.0f));
-  EXPECT_FALSE(IsOpen(UIType::VIEW_MAIN_MENU));
-  EXPECT_TRUE(IsOpen(UIType::VIEW_SELECT_STAGE));
-  EXPECT_EQ(AssetDataMgr::Instance()->StageIdxReachable(), 1);
+TEST_F(UIFlowController, EnteringTheSelectionPassesFirstAndSwapsTheScreensOfItsRoute) {
+  struct Row {
+    bool passed, fromCombat;
+    int reachableAfter;
+    bool menuOpenAfter;  // only the way from the menu closes it
+  };
+  const Row rows[] = {{false, false, 1, false}, {false, true, 1, true}, {true, true, 2, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string("passed ") + (r.passed ? "T" : "F") + " fromCombat " + (r.fromCombat ? "T" : "F"));
+    world.reset();
+    trace.clear();
+    std::filesystem::remove(dataDir / engine::PreferencesStore::kFileName);
+    Start();
+    ASSERT_TRUE(RunUntilScene("MainMenu", 6.0f));
+    ASSERT_TRUE(IsOpen(UIType::VIEW_MAIN_MENU));
+    EnterSelectStage(r.passed, r.fromCombat);
+    // The pass is saved before the load has even started.
+    EXPECT_EQ(AssetDataMgr::Instance()->StageIdxReachable(), r.reachableAfter);
+    EXPECT_NE(SavedRecord().find(RecordText(1, r.reachableAfter)), std::string::npos) << SavedRecord();
+    ASSERT_TRUE(RunUntilScene("SelectStage", 2.0f));
+    EXPECT_EQ(IsOpen(UIType::VIEW_MAIN_MENU), r.menuOpenAfter);
+    EXPECT_TRUE(IsOpen(UIType::VIEW_SELECT_STAGE));
+  }
 }
 
 TEST_F(UIFlowController, AResultOfNoKindIsReportedAndChangesNothing) {
