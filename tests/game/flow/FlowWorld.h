@@ -26,6 +26,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/AppServices.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderTypes.h"
@@ -43,6 +44,7 @@ inline const engine::TypeRegistry& GameTypes() {
   static const engine::TypeRegistry* types = [] {
     auto* t = new engine::TypeRegistry();
     engine::RegisterRenderTypes(*t);
+    engine::RegisterPhysicsTypes(*t);
     engine::ui::RegisterUiTypes(*t);
     engine::RegisterAudioTypes(*t);
     Daruvex::RegisterFoundationTypes(*t);
