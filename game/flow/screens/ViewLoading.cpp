@@ -17,6 +17,7 @@ void ViewLoading::Open(bool asLastSibling) {
   View::Open(asLastSibling);
   SetShown(UIRoot(), true);
   _loadingStartTimer = engine::Time::TimeSinceSceneLoad();
+  shownPercent_ = -1;
 }
 
 void ViewLoading::Close() {
@@ -32,7 +33,12 @@ std::string ViewLoading::ProgressText(float p) {
 void ViewLoading::OnUpdate() {
   const float elapsed = engine::Time::TimeSinceSceneLoad() - _loadingStartTimer;
   const float p = std::min(_sceneLoadProgress, elapsed / _minLodingTime);
-  if (engine::ui::Text* text = _progress.Get()) text->SetText(ProgressText(p));
+  // The text changes a hundred times at most: only then is it written.
+  const int percent = IsDone(p) ? 100 : static_cast<int>(p * 100.0f);
+  if (percent != shownPercent_) {
+    shownPercent_ = percent;
+    if (engine::ui::Text* text = _progress.Get()) text->SetText(ProgressText(p));
+  }
   if (IsDone(p)) {
     if (auto* scenes = Daruvex::Scene::SceneMgr::Instance()) scenes->ActivateSceneOnReady();
   }

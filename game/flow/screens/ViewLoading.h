@@ -29,4 +29,5 @@ class ViewLoading final : public Daruvex::UI::View {
   float _sceneLoadProgress = 0.0f;
   float _loadingStartTimer = 0.0f;
   float _minLodingTime = 2.0f;
+  int shownPercent_ = -1;  // what the text shows now (100 for "100%"); -1 before the first frame
 };

@@ -83,8 +83,10 @@ TEST_F(FrontEndScreens, TheSelectionShowsTheLockAndTheButtonsThatApply) {
     EXPECT_EQ(Element<engine::ui::Button>(id, "Buttons/BtnEnter")->Interactable(), r.hintEnter);
     EXPECT_EQ(Element<engine::ui::Button>(id, "Buttons/BtnLast")->Interactable(), r.last);
     EXPECT_EQ(Element<engine::ui::Button>(id, "Buttons/BtnNext")->Interactable(), r.next);
-    EXPECT_EQ(Element<engine::ui::Text>(id, "Stage/Name/Text")->GetText(),
-              AssetDataMgr::Instance()->GetStageData()->stageName);
+    const StageData* stage = AssetDataMgr::Instance()->GetStageData();
+    EXPECT_EQ(Element<engine::ui::Text>(id, "Stage/Name/Text")->GetText(), stage->stageName);
+    ASSERT_NE(stage->stagePicture.Get(), nullptr);
+    EXPECT_EQ(Element<engine::ui::RawImage>(id, "Stage/Picture")->GetTexture(), stage->stagePicture.Get());
   }
 }
 
