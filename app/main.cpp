@@ -14,6 +14,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/sequence/SequenceTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
@@ -38,6 +39,7 @@ namespace {
 // Every library adds its run-time types here, once, before any content is read.
 void RegisterTypes(engine::TypeRegistry& types) {
   engine::RegisterRenderTypes(types);
+  engine::RegisterSequenceTypes(types);
   engine::ui::RegisterUiTypes(types);
   engine::RegisterAnimationTypes(types);
   engine::RegisterAudioTypes(types);

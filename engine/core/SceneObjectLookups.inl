@@ -7,7 +7,7 @@ template <class T>
 T* SceneObject::GetComponent() const {
   for (const auto& c : components_) {
     if (auto* t = dynamic_cast<T*>(c.get())) {
-      if (t->IsAlive()) return t;
+      if (t->Object::IsAlive()) return t;
     }
   }
   return nullptr;
@@ -17,7 +17,7 @@ template <class T>
 void SceneObject::GetComponents(std::vector<T*>& out) const {
   for (const auto& c : components_) {
     if (auto* t = dynamic_cast<T*>(c.get())) {
-      if (t->IsAlive()) out.push_back(t);
+      if (t->Object::IsAlive()) out.push_back(t);
     }
   }
 }

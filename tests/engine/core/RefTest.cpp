@@ -119,3 +119,23 @@ TEST(Ref, ComponentWithoutCopyIsReportedAndLeftOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// A component with an `IsAlive` of its own (a particle system's "has live particles" test).
+class Effect : public engine::Component {
+ public:
+  bool IsAlive(bool withChildren = true) const { return withChildren && false; }
+};
+
+TEST(Ref, LookUpsUseTheObjectLivenessNotAComponentsOwnIsAlive) {
+  engine::World world;
+  auto& o = world.CreateObject("o");
+  auto& e = o.AddComponent<Effect>();
+  EXPECT_EQ(o.GetComponent<Effect>(), &e);
+  std::vector<Effect*> all;
+  o.GetComponents<Effect>(all);
+  EXPECT_EQ(all.size(), 1u);
+}
+
+}  // namespace
