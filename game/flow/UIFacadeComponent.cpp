@@ -2,6 +2,7 @@
 
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/flow/AssetDataMgr.h"
@@ -136,5 +137,7 @@ void UIFacadeComponent::PlaySound(const engine::AssetRef<engine::AudioClip>& cli
 }
 
 void UIFacadeComponent::StopSounds() {
-  if (engine::AudioSource* source = _audioSource.Get()) source->Stop();
+  // The main clip only: the screens' sounds are one-shots, and the one a button just played
+  // (Enter closes the stage selection at once) must still be heard.
+  if (engine::AudioSource* source = _audioSource.Get()) engine::AudioSystem::Of(GetWorld()).Stop(*source, false);
 }

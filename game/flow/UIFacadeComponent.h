@@ -53,6 +53,7 @@ class UIFacadeComponent final : public Daruvex::Pattern::Singleton<UIFacadeCompo
 
   // Plays the clip once on the UI audio source; nothing for an empty clip or without a source.
   void PlaySound(const engine::AssetRef<engine::AudioClip>& clip);
+  // Stops the source's main clip; one-shots already playing play out.
   void StopSounds();
 
   // A return to the stage selection is under way: further requests wait for it to complete.

@@ -82,6 +82,15 @@ TEST_F(FrontEndRoad, FromStartUpIntoTheSelectedStage) {
   EXPECT_FALSE(IsOpen(UIType::VIEW_LOADING));
   EXPECT_EQ(loader->ActiveSceneBuildIndex(), 2);
 
+  // The enter sound outlives the screen that played it.
+  int enterEnded = 0;
+  for (const engine::AudioEvent& e : recorder->Events()) {
+    if (e.clipName != "EnterStage") continue;
+    EXPECT_NE(e.kind, engine::AudioEventKind::STOP);
+    if (e.kind == engine::AudioEventKind::END) ++enterEnded;
+  }
+  EXPECT_EQ(enterEnded, 1);
+
   EXPECT_EQ(trace, (std::vector<std::string>{"Startup", "MainMenu", "SelectStage", "Stage2"}));
   EXPECT_NE(SavedRecord().find(RecordText(2, 3)), std::string::npos);
   EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0) << Errors(log);
