@@ -1,6 +1,5 @@
 #include "game/flow/UIFacadeComponent.h"
 
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -116,7 +115,8 @@ void UIFacadeComponent::OnDestroy() {
 void UIFacadeComponent::SendMsg(Daruvex::Message::Message* msg) {
   if (msg == nullptr) return;
   if (!_facade) {
-    engine::Log::Error("UIFacadeComponent: message " + std::to_string(msg->msgID) + " sent before the UI was built; dropped");
+    engine::Log::Error("UIFacadeComponent: message " + std::to_string(msg->msgID) +
+                       " sent before the UI was built; dropped");
     msg->Release();
     return;
   }

@@ -145,7 +145,8 @@ void MsgCombatResultHandler::OnMessage(Daruvex::Message::Message& message) {
   }
   if (msg.combatResultType != CombatResultType::SUCCESS) {
     AssetDataMgr* data = AssetDataMgr::Instance();
-    auto* results = data != nullptr ? dynamic_cast<AssetCombatResult*>(data->Get(AssetDataType::CombatResult)) : nullptr;
+    auto* results =
+        data != nullptr ? dynamic_cast<AssetCombatResult*>(data->Get(AssetDataType::CombatResult)) : nullptr;
     if (results == nullptr || results->Get(msg.combatResultType) == nullptr) {
       engine::Log::Error(std::string("COMBAT_RESULT ") + std::string(ToString(msg.combatResultType)) +
                          " has no result text; the failure panel shows none");

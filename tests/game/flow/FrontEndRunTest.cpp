@@ -1,7 +1,6 @@
 // The front-end road as a player's run: the executable on the shipped content with the scripted
 // input of tests/fixtures/front_end_road.script, over the saved record of front_end_prefs.json.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -29,9 +28,9 @@ TEST(FrontEndRun, TheScriptedRoadReachesTheSelectedStageAndSavesTheMoves) {
   std::filesystem::copy_file(fixtures / "front_end_prefs.json", dir / "data" / "prefs.json");
 
   const std::filesystem::path err = dir / "stderr.txt";
-  const std::string cmd = std::string("'") + VORLAT_EXE + "' --headless --trace --data-dir '" + (dir / "data").string() +
-                          "' --script '" + (fixtures / "front_end_road.script").string() + "' 2> '" + err.string() +
-                          "' > /dev/null";
+  const std::string cmd = std::string("'") + VORLAT_EXE + "' --headless --trace --data-dir '" +
+                          (dir / "data").string() + "' --script '" + (fixtures / "front_end_road.script").string() +
+                          "' 2> '" + err.string() + "' > /dev/null";
   const int status = std::system(cmd.c_str());
   const std::string trace = ReadFile(err);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << trace;
