@@ -10,7 +10,7 @@ struct NavigationBuildSettings : Reflected {
   float agentClimb = 0.4f;      // highest step walked up
   float agentSlope = 45.0f;     // steepest walkable slope, degrees
   float cellSize = 0.25f;       // voxel width
-  float cellHeight = 0.2f;
+  float cellHeight = 0.1f;
   int tileSize = 64;            // voxels along a tile's side
   float minRegionArea = 1.0f;   // islands smaller than this (square units) are dropped
   float edgeMaxLength = 12.0f;

@@ -206,8 +206,16 @@ void NavigationSystem::Unregister(NavigationSurface& s) {
   if (SceneMesh* m = Entry(s.SceneHandle())) m->dirty = true;
 }
 
-void NavigationSystem::Register(NavigationLink& l) { AddOnce(links_, l); }
-void NavigationSystem::Unregister(NavigationLink& l) { Remove(links_, l); }
+// Link ids are built into the tiles: a link that comes or goes needs a new build.
+void NavigationSystem::Register(NavigationLink& l) {
+  AddOnce(links_, l);
+  if (SceneMesh* m = Entry(l.SceneHandle())) m->dirty = true;
+}
+
+void NavigationSystem::Unregister(NavigationLink& l) {
+  Remove(links_, l);
+  if (SceneMesh* m = Entry(l.SceneHandle())) m->dirty = true;
+}
 void NavigationSystem::Register(NavigationObstacle& o) { AddOnce(obstacles_, o); }
 void NavigationSystem::Unregister(NavigationObstacle& o) { Remove(obstacles_, o); }
 void NavigationSystem::Register(NavigationAgent& a) { AddOnce(agents_, a); }
