@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TypeRegistry.h"
@@ -14,11 +15,19 @@
 #include "engine/platform/AppServices.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/ui/UiTypes.h"
+#include "framework/ai/FrameworkBtTypes.h"
+#include "framework/foundation/FoundationTypes.h"
 
 namespace {
 
 // Every library adds its run-time types here, once, before any content is read.
-void RegisterTypes(engine::TypeRegistry&) {}
+void RegisterTypes(engine::TypeRegistry& types) {
+  engine::ui::RegisterUiTypes(types);
+  engine::RegisterAnimationTypes(types);
+  Daruvex::RegisterFoundationTypes(types);
+  Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
+}
 
 std::filesystem::path ExecutableDirectory() {
   std::error_code ec;

@@ -3,6 +3,10 @@
 # Our own code builds with every warning as an error; third-party headers come in as system includes.
 function(vorlat_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12 reports -Wrestrict inside libstdc++'s own string code at -O2 (a known false positive).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # vorlat_library(NAME SOURCES a.cpp b.cpp DEPS other_lib ...)

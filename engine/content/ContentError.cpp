@@ -56,6 +56,9 @@ std::optional<Json> ParseJsonText(const std::string& text, std::string_view file
     if (what.rfind("syntax error", 0) != 0) what = "syntax error: " + what;
     ReportContentError(file, "", "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what);
     return std::nullopt;
+  } catch (const Json::exception& e) {  // a number out of range, such as 1e400
+    ReportContentError(file, "", std::string("unreadable value: ") + e.what());
+    return std::nullopt;
   }
 }
 

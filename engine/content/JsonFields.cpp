@@ -415,7 +415,7 @@ JsonReadResult ReadJsonText(const std::string& text, Reflected& object, JsonRefC
   Json parsed;
   try {
     parsed = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // syntax errors, and numbers out of range such as 1e400
     JsonReadResult r;
     r.errors.push_back({"", std::string("syntax error: ") + e.what()});
     return r;

@@ -162,7 +162,9 @@ void SceneLoader::RunStage(FrameStage, World& world) {
         continue;
       }
       ++op->framesRead_;
-      op->progress_ = 0.9f * static_cast<float>(op->framesRead_) / static_cast<float>(readFrames_);
+      // The last reading frame lands on 0.9 exactly: readers compare against it.
+      op->progress_ = op->framesRead_ >= readFrames_ ? 0.9f
+                                                     : 0.9f * static_cast<float>(op->framesRead_) / static_cast<float>(readFrames_);
     }
     if (op->framesRead_ < readFrames_ || !op->allowActivation_) return;
     loads_.pop_front();

@@ -16,9 +16,7 @@ struct Material : public Reflected {
 
   void VisitFields(FieldVisitor& v) override {
     VisitField(v, "name", name);
-    Vector4 c(color.r, color.g, color.b, color.a);
-    v.Visit("color", c);
-    color = Color(c.x, c.y, c.z, c.w);
+    v.Visit("color", color);
     VisitField(v, "mainTexture", mainTexture);
   }
 };

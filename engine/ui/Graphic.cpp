@@ -7,11 +7,7 @@
 
 namespace engine::ui {
 
-void VisitColor(FieldVisitor& v, const char* name, Color& color) {
-  Vector4 c(color.r, color.g, color.b, color.a);
-  v.Visit(name, c);
-  color = Color(c.x, c.y, c.z, c.w);
-}
+void VisitColor(FieldVisitor& v, const char* name, Color& color) { v.Visit(name, color); }
 
 void Graphic::OnCreate() { RequireRect(GetSceneObject()); }
 

@@ -77,7 +77,7 @@ class Graphic : public CopyableComponent<Graphic>, public RectDimensionsListener
   VertexBuffer mesh_;
 };
 
-// Colours travel through fields as RGBA vectors.
+// Colours through the visitor's colour hook.
 void VisitColor(FieldVisitor& v, const char* name, Color& color);
 
 }  // namespace engine::ui

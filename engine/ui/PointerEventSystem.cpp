@@ -153,7 +153,12 @@ void PointerEventSystem::ProcessPointer(int pointerId, bool isTouch, const Vecto
     HandleEnterExit(e, hit);
     Drag(e, held);
   } else {
-    if (pressedThisFrame) Press(e, hit);
+    // The mouse is over its target before it presses; hover changes from a release come after
+    // the release.
+    if (pressedThisFrame) {
+      HandleEnterExit(e, hit);
+      Press(e, hit);
+    }
     if (releasedThisFrame) Release(e, hit);
     HandleEnterExit(e, hit);
     Drag(e, held && !releasedThisFrame);

@@ -15,9 +15,18 @@ RectTransform& RequireRect(SceneObject& object) {
 }
 
 void RectTransform::OnCreate() {
+  live_ = true;
   lastParent_ = GetTransform().Parent();
   lastReference_ = ReferencePoint();
   lastSize_ = Size();
+  ApplyPending();
+}
+
+void RectTransform::ApplyPending() const {
+  if (!pendingAnchoredPosition_) return;
+  const Vector2 ap = *pendingAnchoredPosition_;
+  pendingAnchoredPosition_.reset();
+  const_cast<RectTransform*>(this)->Place(ap);
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -43,6 +52,7 @@ Rect RectTransform::GetRect() const {
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
+  ApplyPending();
   const Transform& t = GetTransform();
   const Vector2 local(t.LocalPosition().x, t.LocalPosition().y);
   // After a re-parenting the local position is already the new parent's; R is the new one too.
@@ -51,6 +61,7 @@ Vector2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::Place(const Vector2& anchoredPosition) {
+  pendingAnchoredPosition_.reset();
   Transform& t = GetTransform();
   lastParent_ = t.Parent();
   lastReference_ = ReferencePoint();
@@ -179,6 +190,7 @@ bool RectTransform::ContainsScreenPoint(const Vector2& screen, const Camera* cam
 }
 
 void RectTransform::Refresh() {
+  ApplyPending();
   Transform& t = GetTransform();
   const Vector2 reference = ReferencePoint();
   if (!(lastParent_ == Ref<Transform>(t.Parent()))) {
@@ -217,19 +229,25 @@ void RectTransform::NotifyDimensionsChanged() {
 
 void RectTransform::VisitFields(FieldVisitor& v) {
   Vector2 amin = anchorMin_, amax = anchorMax_, pivot = pivot_, sd = sizeDelta_;
-  // Visited on an attached component only (builders and clones attach before they visit).
-  Vector2 ap = AnchoredPosition();
+  // Until the component is live its object may not be there yet: the anchored position is
+  // whatever was read last.
+  Vector2 ap = !live_ ? pendingAnchoredPosition_.value_or(Vector2(0.0f)) : AnchoredPosition();
   const Vector2 ap0 = ap;
   v.Visit("anchorMin", amin);
   v.Visit("anchorMax", amax);
   v.Visit("anchoredPosition", ap);
   v.Visit("sizeDelta", sd);
   v.Visit("pivot", pivot);
-  if (amin != anchorMin_ || amax != anchorMax_ || pivot != pivot_ || sd != sizeDelta_ || ap != ap0) {
-    anchorMin_ = amin;
-    anchorMax_ = amax;
-    pivot_ = pivot;
-    sizeDelta_ = sd;
+  const bool changed = amin != anchorMin_ || amax != anchorMax_ || pivot != pivot_ || sd != sizeDelta_ || ap != ap0;
+  anchorMin_ = amin;
+  anchorMax_ = amax;
+  pivot_ = pivot;
+  sizeDelta_ = sd;
+  if (!live_) {
+    if (ap != ap0) pendingAnchoredPosition_ = ap;
+    return;
+  }
+  if (changed) {
     Place(ap);
     RefreshTree();
   }

@@ -87,9 +87,13 @@ class RectTransform final : public CopyableComponent<RectTransform> {
   void RefreshTree();
 
   void OnCreate() override;
+  // Documents read the fields before the component is attached to its object: an anchored
+  // position read then waits in the component and is placed when the component is created (or
+  // first used), after the document's transform was applied.
   void VisitFields(FieldVisitor& v) override;
 
  private:
+  void ApplyPending() const;
   Rect ParentRectValue() const;
   Vector2 ReferencePoint() const;
   // Writes local xy = R + anchored position and remembers R.
@@ -104,6 +108,8 @@ class RectTransform final : public CopyableComponent<RectTransform> {
   Vector2 lastReference_{0.0f, 0.0f};
   Ref<Transform> lastParent_;
   Vector2 lastSize_{0.0f, 0.0f};
+  bool live_ = false;  // OnCreate has run: the object is there
+  mutable std::optional<Vector2> pendingAnchoredPosition_;
 };
 
 // The element's rectangle, added when missing (graphics, canvases and layouts need one).

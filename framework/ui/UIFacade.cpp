@@ -23,7 +23,10 @@ void UIFacade::RegisterViewUI(const engine::SceneObject* templateObject, Model* 
     return;
   }
   engine::World& world = canvas->GetWorld();
-  BuildView(world.Instantiate(*templateObject, &canvas->GetTransform(), true), model, view);
+  // The template's local placement becomes its placement under the canvas. Keeping its world
+  // placement instead would put a template stored at the origin half a canvas off (its
+  // anchored position minus the canvas's position), so a stretched screen would not fill it.
+  BuildView(world.Instantiate(*templateObject, &canvas->GetTransform(), false), model, view);
 }
 
 void UIFacade::RegisterViewUI(const std::string& templateName, Model* model, View& view) {

@@ -23,10 +23,11 @@ class UIFacade {
   UIFacade(const UIFacade&) = delete;
   UIFacade& operator=(const UIFacade&) = delete;
 
-  // Builds the screen's root from a live template object: a copy under the canvas (world
-  // placement kept), local z 0, scale 1, stretched templates sized to the canvas; then the
-  // view's Init, the model's Init (model may be null), and the root is hidden. A null template
-  // builds nothing and reports nothing.
+  // Builds the screen's root from a template object (a content library's held template, say):
+  // a copy under the canvas at the template's own local placement, local z 0, scale 1, and a
+  // template stretched over its parent sized to fill the canvas; then the view's Init, the
+  // model's Init (model may be null), and the root is hidden. A null template builds nothing
+  // and reports nothing.
   void RegisterViewUI(const engine::SceneObject* templateObject, Model* model, View& view);
   // The same from the content template of that name (content/templates/NAME.json), built
   // straight under the canvas: a document's placement is its placement under the canvas. An

@@ -209,6 +209,7 @@ TEST(JsonFields, SyntaxErrorAndNonObjectFail) {
   AllKinds a;
   EXPECT_FALSE(engine::ReadJsonText("{\"i\": ", a).Ok());
   EXPECT_FALSE(engine::ReadJsonText("[1]", a).Ok());
+  EXPECT_FALSE(engine::ReadJsonText(R"({"f": 1e400})", a).Ok());  // out of range: an error, not a throw
   EXPECT_EQ(a.i, 3);
 }
 

@@ -67,7 +67,7 @@ TEST_F(SceneLoaderTest, HeldLoadWaitsAtNineTenthsThenReplacesTheSceneKeepingSurv
     EXPECT_LE(op->Progress(), 0.9f);
     last = op->Progress();
   }
-  EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+  EXPECT_EQ(op->Progress(), 0.9f);  // exactly: callers test progress >= 0.9
   EXPECT_FALSE(op->IsDone());
   EXPECT_EQ(loader.ActiveSceneName(), "Boot");
   EXPECT_TRUE(temp);

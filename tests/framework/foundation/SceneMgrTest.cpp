@@ -180,6 +180,19 @@ TEST_F(SceneLoading, RunningProgressRoutineFollowsTheNewestLoad) {
   EXPECT_EQ(world.ActiveScene().Name(), "Stage");
 }
 
+TEST_F(SceneLoading, ManagerDestroyedMidLoadStopsReportingButTheLoadCompletes) {
+  int loading = 0;
+  int completed = 0;
+  mgr->LoadScene(1, true, [&](float) { ++loading; }, nullptr, [&] { ++completed; });
+  ASSERT_EQ(loading, 1);
+  world.Destroy(mgr->GetSceneObject());
+  world.StepFrames(6);
+  EXPECT_EQ(loading, 1);  // the routine went with its owner
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(world.ActiveScene().Name(), "Stage");
+  EXPECT_EQ(SceneMgr::Instance(), nullptr);
+}
+
 TEST_F(SceneLoading, QueriesBeforeAnyLoadAreSafe) {
   SceneMgr& fresh = world.CreateObject("fresh").AddComponent<SceneMgr>();
   EXPECT_FALSE(fresh.IsSceneReady());

@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTypes.h"
 #include "framework/foundation/message/MessageHandler.h"
 #include "framework/ui/UIFacade.h"
 
@@ -110,13 +111,32 @@ TEST_F(Facade, RegisterViewUIBuildsAHiddenRootUnderTheCanvas) {
   }
 }
 
-TEST_F(Facade, CopyKeepsTheTemplatesWorldPlacementInXAndY) {
+TEST_F(Facade, StretchedTemplateStoredAtTheOriginFillsTheCanvasExactly) {
+  // As a content library keeps its templates: at the origin, under an inactive holder.
+  engine::SceneObject& holder = world.CreateObject("Held");
+  holder.SetActive(false);
+  engine::SceneObject& tmpl = world.CreateObject("Screen", holder.GetTransform());
+  engine::ui::RectTransform& rect = engine::ui::RequireRect(tmpl);
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect.SetSizeDelta({40.0f, 40.0f});
+  Screen view(115, j);
+  facade->RegisterViewUI(&tmpl, nullptr, view);
+  ASSERT_NE(view.UIRoot(), nullptr);
+  EXPECT_TRUE(view.rootActiveAtInit);  // the copy is active though its original's holder is not
+  Vector3 corners[4];
+  view.UIRoot()->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(corners);
+  // An overlay canvas maps world units to pixels: the screen covers the whole display.
+  EXPECT_NEAR(corners[0].x, 0.0f, 1e-3f);
+  EXPECT_NEAR(corners[0].y, 0.0f, 1e-3f);
+  EXPECT_NEAR(corners[2].x, 1280.0f, 1e-3f);
+  EXPECT_NEAR(corners[2].y, 720.0f, 1e-3f);
+}
+
+TEST_F(Facade, CopyTakesTheTemplatesLocalPlacementUnderTheCanvas) {
   engine::SceneObject& tmpl = MakeTemplate("T", {0.5f, 0.5f}, {0.5f, 0.5f}, {10.0f, 10.0f});
   Screen view(110, j);
   facade->RegisterViewUI(&tmpl, nullptr, view);
-  const Vector3 world = view.UIRoot()->GetTransform().Position();
-  EXPECT_NEAR(world.x, 5.0f, 1e-3f);
-  EXPECT_NEAR(world.y, 7.0f, 1e-3f);
+  EXPECT_EQ(view.UIRoot()->GetTransform().LocalPosition(), Vector3(5.0f, 7.0f, 0.0f));
 }
 
 TEST_F(Facade, NullTemplateBuildsNothingAndSaysNothing) {
@@ -243,15 +263,16 @@ TEST(ScreensFromContent, CanvasAndTwoScreensFromTemplatesWithImmediateAndQueuedM
   dir.Write("build.json", R"({"scenes": []})");
   dir.Write("templates/UICanvas.json", R"({"root": {"name": "UICanvas", "components": [
       {"type": "RectTransform"}, {"type": "Canvas", "fields": {"sortingOrder": 1}}]}})");
-  // Rectangles with their default placement (centred, 100 x 100).
-  dir.Write("templates/MenuScreen.json", R"({"root": {"name": "Menu", "transform": {"position": {"x": 3, "y": 4, "z": 5}},
-      "components": [{"type": "RectTransform"}],
+  dir.Write("templates/MenuScreen.json", R"({"root": {"name": "Menu", "components": [
+      {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1},
+                                           "sizeDelta": {"x": 50, "y": 50}}}],
       "children": [{"name": "Title", "components": [{"type": "RectTransform"}]}]}})");
-  dir.Write("templates/HintScreen.json", R"({"root": {"name": "Hint", "components": [{"type": "RectTransform"}]}})");
+  dir.Write("templates/HintScreen.json", R"({"root": {"name": "Hint", "transform": {"position": {"x": 3, "y": 4, "z": 5}},
+      "components": [{"type": "RectTransform", "fields": {"sizeDelta": {"x": 300, "y": 120}}}]}})");
 
   engine::TypeRegistry types;
-  types.Register<engine::ui::RectTransform>("RectTransform");
-  types.Register<engine::ui::Canvas>("Canvas");
+  engine::ui::RegisterUiTypes(types);
+  engine::LogCapture log;
   engine::World world;
   auto& content = world.AddSystem<engine::ContentLibrary>(world, dir.Root(), types);
 
@@ -265,20 +286,28 @@ TEST(ScreensFromContent, CanvasAndTwoScreensFromTemplatesWithImmediateAndQueuedM
   Journal j;
   Screen menu(1, j), hint(2, j);
   facade.RegisterViewUI("MenuScreen", nullptr, menu);
-  facade.RegisterViewUI("HintScreen", nullptr, hint);
+  // One by name, one from the library's held original, as data assets keep their templates.
+  facade.RegisterViewUI(content.TemplateObject("HintScreen"), nullptr, hint);
   ASSERT_NE(menu.UIRoot(), nullptr);
   ASSERT_NE(hint.UIRoot(), nullptr);
   EXPECT_EQ(menu.UIRoot()->GetTransform().Parent(), &canvasObject->GetTransform());
   EXPECT_NE(menu.UIRoot()->GetTransform().Find("Title"), nullptr);
-  EXPECT_EQ(hint.UIRoot()->GetComponent<engine::ui::RectTransform>()->SizeDelta(), Vector2(100.0f, 100.0f));
-  // The document's placement is the placement under the canvas; z is flattened.
-  EXPECT_EQ(menu.UIRoot()->GetTransform().LocalPosition(), Vector3(3.0f, 4.0f, 0.0f));
+  // The stretched menu fills the canvas; the hint keeps its size, its placement, and loses z.
+  Vector3 corners[4];
+  menu.UIRoot()->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(corners);
+  EXPECT_NEAR(corners[0].x, 0.0f, 1e-3f);
+  EXPECT_NEAR(corners[0].y, 0.0f, 1e-3f);
+  EXPECT_NEAR(corners[2].x, 1280.0f, 1e-3f);
+  EXPECT_NEAR(corners[2].y, 720.0f, 1e-3f);
+  EXPECT_EQ(menu.UIRoot()->GetComponent<engine::ui::RectTransform>()->SizeDelta(), Vector2(0.0f, 0.0f));
+  EXPECT_EQ(hint.UIRoot()->GetComponent<engine::ui::RectTransform>()->SizeDelta(), Vector2(300.0f, 120.0f));
+  EXPECT_EQ(hint.UIRoot()->GetTransform().LocalPosition(), Vector3(3.0f, 4.0f, 0.0f));
   EXPECT_EQ(menu.canvasAtInit, canvas);
   EXPECT_EQ(hint.canvasAtInit, canvas);
   EXPECT_FALSE(menu.UIRoot()->ActiveSelf());
   EXPECT_FALSE(hint.UIRoot()->ActiveSelf());
 
-  // Message 10 opens the hint over the menu; message 11 closes it.
+  // Message 10 opens the hint over the menu; message 11 closes both.
   std::vector<int> received;
   facade.RegisterMessage(10, std::make_unique<FnHandler>([&](Message& m) {
     received.push_back(static_cast<Payload&>(m).value);
@@ -287,6 +316,7 @@ TEST(ScreensFromContent, CanvasAndTwoScreensFromTemplatesWithImmediateAndQueuedM
   facade.RegisterMessage(11, std::make_unique<FnHandler>([&](Message& m) {
     received.push_back(static_cast<Payload&>(m).value);
     if (auto* v = View::Get(2)) v->Close();
+    if (auto* v = View::Get(1)) v->Close();
   }));
 
   world.CreateObject("UIFlow").AddComponent<FacadeDriver>().facade = &facade;
@@ -315,7 +345,16 @@ TEST(ScreensFromContent, CanvasAndTwoScreensFromTemplatesWithImmediateAndQueuedM
   EXPECT_EQ(close.releases, 1);
   EXPECT_FALSE(hint.Active());
   EXPECT_FALSE(hint.UIRoot()->ActiveSelf());
-  EXPECT_TRUE(menu.Active());
+  EXPECT_FALSE(menu.Active());
+  EXPECT_FALSE(menu.UIRoot()->ActiveSelf());
+
+  // Closed screens get no further steps.
+  j.lines.clear();
+  world.Step();
+  EXPECT_EQ(j.Count("view:1"), 0);
+  EXPECT_EQ(j.Count("view:2"), 0);
+  EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0);
+  EXPECT_EQ(log.Count(engine::LogKind::WARNING), 0);
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+#include "engine/animation/AnimationSystem.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <exception>
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerReader.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+AnimationSystem& AnimationSystem::Of(World& world) {
+  if (auto* s = world.GetSystem<AnimationSystem>()) return *s;
+  return world.AddSystem<AnimationSystem>(world);
+}
+
+template <class T>
+void AnimationSystem::AddTo(std::vector<Ref<T>>& list, T& item) {
+  const Ref<T> ref(item);
+  if (std::find(list.begin(), list.end(), ref) == list.end()) list.push_back(ref);
+}
+
+// Leaves an empty handle, so that a step in progress keeps its place; the run compacts.
+template <class T>
+void AnimationSystem::RemoveFrom(std::vector<Ref<T>>& list, T& item) {
+  const Ref<T> ref(item);
+  auto it = std::find(list.begin(), list.end(), ref);
+  if (it != list.end()) it->Reset();
+}
+
+void AnimationSystem::Add(Animator& animator) { AddTo(animators_, animator); }
+void AnimationSystem::Remove(Animator& animator) { RemoveFrom(animators_, animator); }
+void AnimationSystem::Add(ClipPlayer& player) { AddTo(players_, player); }
+void AnimationSystem::Remove(ClipPlayer& player) { RemoveFrom(players_, player); }
+
+namespace {
+template <class T>
+void StepAll(std::vector<Ref<T>>& list, float dt) {
+  // Index loop: steps may enable new animators (appended, stepped this frame too) or disable some.
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    T* item = list[i].Get();
+    if (item == nullptr || !item->IsActiveAndEnabled()) continue;
+    try {
+      item->Step(dt);
+    } catch (const std::exception& e) {
+      Log::Exception(std::string("animation step: ") + e.what(), {}, item);
+    }
+  }
+  list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<T>& r) { return r.Get() == nullptr; }),
+             list.end());
+}
+}  // namespace
+
+void AnimationSystem::RunStage(FrameStage stage, World& world) {
+  if (stage != FrameStage::ANIMATION) return;
+  const float dt = world.GetClock().DeltaTime();
+  StepAll(animators_, dt);
+  StepAll(players_, dt);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+namespace {
+// The parsed document at a resource path, or none after reporting why.
+std::optional<Json> ResourceDocument(World& world, std::string_view resourcePath, const char* what,
+                                     std::string& file, const TypeRegistry*& types) {
+  ContentLibrary* library = world.GetSystem<ContentLibrary>();
+  if (library == nullptr) {
+    Log::Error(fmt::format("no content library to read the {} '{}' from", what, resourcePath));
+    return std::nullopt;
+  }
+  types = &library->Types();
+  const std::optional<std::filesystem::path> p = library->ResourceFile(resourcePath);
+  if (!p) {
+    Log::Error(fmt::format("no {} at resource path '{}'", what, resourcePath));
+    return std::nullopt;
+  }
+  file = p->string();
+  return ReadJsonFile(*p);
+}
+}  // namespace
+
+std::shared_ptr<const AnimatorController> AnimationSystem::LoadController(std::string_view resourcePath) {
+  if (auto it = controllers_.find(resourcePath); it != controllers_.end()) return it->second;
+  std::shared_ptr<const AnimatorController> result;
+  std::string file;
+  const TypeRegistry* types = nullptr;
+  if (std::optional<Json> doc = ResourceDocument(world_, resourcePath, "animator controller", file, types)) {
+    AnimatorControllerReader reader(*types, file);
+    result = reader.Read(*doc);
+  }
+  controllers_.emplace(std::string(resourcePath), result);
+  return result;
+}
+
+std::shared_ptr<const MotionClip> AnimationSystem::LoadClip(std::string_view resourcePath) {
+  if (auto it = clips_.find(resourcePath); it != clips_.end()) return it->second;
+  std::shared_ptr<const MotionClip> result;
+  std::string file;
+  const TypeRegistry* types = nullptr;
+  if (std::optional<Json> doc = ResourceDocument(world_, resourcePath, "clip", file, types)) {
+    auto clip = std::make_shared<MotionClip>();
+    const JsonReadResult r = ReadJson(*doc, *clip);
+    for (const JsonFieldIssue& issue : r.errors) ReportContentError(file, issue.path, issue.message);
+    for (const std::string& key : r.unknownKeys) ReportContentError(file, key, "unknown field");
+    if (!doc->is_object()) {
+      clip.reset();
+    } else if (clip->name.empty()) {
+      // A clip is played by name: without one it takes its resource's file name.
+      clip->name = std::filesystem::path(std::string(resourcePath)).filename().string();
+    }
+    result = clip;
+  }
+  clips_.emplace(std::string(resourcePath), result);
+  return result;
+}
+
+}  // namespace engine

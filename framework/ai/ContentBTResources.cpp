@@ -1,0 +1,21 @@
+#include "framework/ai/ContentBTResources.h"
+
+#include "engine/content/ContentLibrary.h"
+#include "framework/ai/BehaviorTreeAsset.h"
+
+namespace Daruvex::AI::BT {
+
+std::shared_ptr<const BehaviorTreeAsset> ContentBTResources::LoadBTAsset(std::string_view resourcePath) {
+  engine::ContentLibrary* content = engine::ContentLibrary::Current();
+  if (content == nullptr) return nullptr;
+  std::optional<std::string> text = content->LoadResourceText(resourcePath);
+  if (!text) return nullptr;
+  return std::make_shared<BehaviorTreeAsset>(std::move(*text));
+}
+
+engine::Ref<engine::SceneObject> ContentBTResources::LoadTemplate(std::string_view resourcePath) {
+  engine::ContentLibrary* content = engine::ContentLibrary::Current();
+  return content != nullptr ? engine::Ref<engine::SceneObject>(content->ResourceTemplateObject(resourcePath)) : nullptr;
+}
+
+}  // namespace Daruvex::AI::BT
