@@ -232,7 +232,12 @@ void NavigationAgent::CompleteOffMeshLink() {
 
 // ---- Movement -----------------------------------------------------------------------------
 
-void NavigationAgent::Step(float dt) {
+std::optional<NavigationNeighbour> NavigationAgent::AsNeighbour() const {
+  if (!s_.placed || s_.mesh == nullptr || s_.onLink) return std::nullopt;
+  return NavigationNeighbour{this, s_.mesh, s_.position, radius};
+}
+
+void NavigationAgent::Step(float dt, const std::vector<NavigationNeighbour>& neighbours) {
   if (!ResolveMesh()) return;
   if (!s_.placed) {
     if (!Place(GetTransform().Position())) return;
@@ -248,10 +253,10 @@ void NavigationAgent::Step(float dt) {
     if (!Place(now)) return;
     if (s_.hasPath) RequestPath(s_.requested);
   }
-  Move(dt);
+  Move(dt, neighbours);
 }
 
-void NavigationAgent::Move(float dt) {
+void NavigationAgent::Move(float dt, const std::vector<NavigationNeighbour>& neighbours) {
   NavigationMesh& mesh = *s_.mesh;
   const dtQueryFilter& filter = Filter();
   if (!s_.hasPath) {
@@ -298,6 +303,23 @@ void NavigationAgent::Move(float dt) {
   }
   const Vector3 dir = toC0 > 0.0f ? Flat(c0 - s_.position) / toC0 : Vector3(0.0f);
   s_.desired = dir * wanted;
+  if (wanted > 0.0f) {
+    // Separation: lean away from overlapping agents, never faster than wanted.
+    Vector3 push(0.0f);
+    for (const NavigationNeighbour& n : neighbours) {
+      if (n.agent == this || n.mesh != s_.mesh) continue;
+      const Vector3 d = Flat(s_.position - n.position);
+      const float dist = glm::length(d);
+      const float reach = radius + n.radius;
+      if (dist >= reach || dist < 1.0e-4f || std::abs(s_.position.y - n.position.y) > height) continue;
+      push += d / dist * ((reach - dist) / reach);
+    }
+    if (push != Vector3(0.0f)) {
+      const Vector3 steered = s_.desired + push * wanted;
+      const float len = glm::length(steered);
+      s_.desired = len > wanted ? steered * (wanted / len) : steered;
+    }
+  }
   const float maxChange = acceleration > 0.0f ? acceleration * dt : 1.0e9f;
   const Vector3 dv = s_.desired - s_.velocity;
   const float dvLen = glm::length(dv);

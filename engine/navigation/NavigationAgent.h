@@ -4,6 +4,7 @@
 // and stops on off-mesh links for its owner to carry it across unless it crosses them itself.
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/navigation/NavigationLinkData.h"
@@ -13,6 +14,16 @@
 class dtPathCorridor;
 
 namespace engine {
+
+class NavigationAgent;
+
+// Where another agent stands, for keeping agents apart.
+struct NavigationNeighbour {
+  const NavigationAgent* agent = nullptr;
+  const NavigationMesh* mesh = nullptr;
+  Vector3 position{0.0f};
+  float radius = 0.0f;
+};
 
 class NavigationAgent final : public CopyableComponent<NavigationAgent> {
  public:
@@ -61,8 +72,11 @@ class NavigationAgent final : public CopyableComponent<NavigationAgent> {
   // Puts the agent at the end of its link, clears the link state and resumes the path.
   void CompleteOffMeshLink();
 
-  // One movement step (the navigation system calls it after the frame step).
-  void Step(float dt);
+  // One movement step (the navigation system calls it after the frame step). Moving agents
+  // steer away from the neighbours they overlap.
+  void Step(float dt, const std::vector<NavigationNeighbour>& neighbours);
+  // The neighbour entry of an agent standing on a mesh and not on a link; none otherwise.
+  std::optional<NavigationNeighbour> AsNeighbour() const;
 
   void VisitFields(FieldVisitor& v) override;
   void OnEnable() override;
@@ -111,7 +125,7 @@ class NavigationAgent final : public CopyableComponent<NavigationAgent> {
   bool RequestPath(const Vector3& target);
   void EnterLink(dtPolyRef linkPoly);
   void TraverseLink(float dt);
-  void Move(float dt);
+  void Move(float dt, const std::vector<NavigationNeighbour>& neighbours);
   void Turn(const Vector3& direction, float dt);
   void WriteTransform();
 

@@ -189,10 +189,17 @@ void NavigationSystem::UpdateScene(SceneMesh& entry) {
 }
 
 void NavigationSystem::StepAgents(float dt) {
+  // Where everyone stands at the start of the step; disabled agents are left out.
+  neighbours_.clear();
+  for (const Ref<NavigationAgent>& ref : agents_) {
+    const NavigationAgent* a = ref.Get();
+    if (a == nullptr || !a->IsActiveAndEnabled()) continue;
+    if (auto n = a->AsNeighbour()) neighbours_.push_back(*n);
+  }
   // Index loop: an agent's step may enable or disable others.
   for (std::size_t i = 0; i < agents_.size(); ++i) {
     NavigationAgent* a = agents_[i].Get();
-    if (a != nullptr && a->IsActiveAndEnabled()) a->Step(dt);
+    if (a != nullptr && a->IsActiveAndEnabled()) a->Step(dt, neighbours_);
   }
 }
 

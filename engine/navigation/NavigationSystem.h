@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationAreas.h"
 #include "engine/navigation/NavigationCarve.h"
 #include "engine/navigation/NavigationLinkRecord.h"
@@ -79,6 +80,7 @@ class NavigationSystem final : public WorldSystem {
   std::vector<Ref<NavigationAgent>> agents_;
   std::vector<NavigationLinkRecord> linkScratch_;
   std::vector<NavigationCarve> carveScratch_;
+  std::vector<NavigationNeighbour> neighbours_;
   uint32_t generation_ = 1;
   struct CachedFilter {
     const NavigationMesh* mesh = nullptr;

@@ -127,6 +127,27 @@ TEST_F(NavigationAgentTest, DisabledAgentKeepsItsTransform) {
   EXPECT_NEAR(agent.GetTransform().Position().x, 2.0f, 0.05f);
 }
 
+TEST_F(NavigationAgentTest, WalkersLeanAwayFromEnabledAgentsOnly) {
+  NavigationAgent& walker = MakeAgent("Walker", Vector3(-8, 0, -8));
+  NavigationAgent& bystander = MakeAgent("Bystander", Vector3(-3, 0, -7.6f));
+  auto widestSwerve = [&] {
+    walker.Warp(Vector3(-8, 0, -8));
+    EXPECT_TRUE(walker.SetDestination(Vector3(2, 0, -8)));
+    float widest = 0.0f;
+    for (int i = 0; i < 60 * 5; ++i) {
+      world.Step();
+      widest = std::max(widest, std::abs(walker.GetTransform().Position().z + 8.0f));
+    }
+    EXPECT_NEAR(walker.GetTransform().Position().x, 2.0f, 0.05f);
+    return widest;
+  };
+  EXPECT_GT(widestSwerve(), 0.1f);
+  bystander.SetEnabled(false);
+  EXPECT_LT(widestSwerve(), 1e-3f);
+  // It stood still throughout (on the mesh, which lies within a cell height above the floor).
+  EXPECT_NEAR(glm::distance(bystander.GetTransform().Position(), Vector3(-3, 0, -7.6f)), 0.0f, 0.11f);
+}
+
 TEST_F(NavigationAgentTest, ObjectMovedByOtherCodeWalksOnFromThere) {
   NavigationAgent& agent = MakeAgent("Walker", Vector3(-8, 0, -8));
   ASSERT_TRUE(agent.SetDestination(Vector3(2, 0, -8)));
