@@ -117,6 +117,20 @@ TEST_F(NavigationLinkTest, CostOverrideSteersThePathToTheCheaperLink) {
   EXPECT_GT(path.Length(), 20.0f);
 }
 
+class LinkTypes : public StageFixture, public ::testing::WithParamInterface<LinkType> {};
+
+TEST_P(LinkTypes, AgentReportsTheKindOfLinkItStandsOn) {
+  ladder->linkType = GetParam();
+  world.Step();
+  NavigationAgent& agent = MakeAgent("Jumper", Vector3(0, 0, -3));
+  agent.autoTraverseOffMeshLink = false;
+  ASSERT_TRUE(agent.SetDestination(Vector3(0, 3, 8)));
+  ASSERT_LT(StepUntil([&] { return agent.IsOnOffMeshLink(); }, 600), 600);
+  EXPECT_EQ(agent.CurrentOffMeshLinkData().linkType, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LinkTypes, ::testing::Values(LinkType::MANUAL, LinkType::DROP_DOWN, LinkType::JUMP_ACROSS));
+
 TEST_F(NavigationLinkTest, LinkWithoutAnEndIsLeftOutWithAnError) {
   SceneObject& broken = world.CreateObject("Broken", stage.GetTransform());
   auto& link = broken.AddComponent<NavigationLink>();
