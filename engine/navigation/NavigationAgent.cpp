@@ -152,6 +152,18 @@ bool NavigationAgent::IsOnOffMeshLink() const { return s_.onLink; }
 
 float NavigationAgent::RemainingDistance() const {
   if (!s_.hasPath || s_.mesh == nullptr) return 0.0f;
+  // After a new build the agent stands again on the new mesh before it answers.
+  const NavigationSystem* system = GetWorld().GetSystem<NavigationSystem>();
+  if (system == nullptr) return s_.remaining;
+  if (system->Generation() != s_.systemGeneration) {
+    auto& self = const_cast<NavigationAgent&>(*this);
+    if (!self.ResolveMesh()) return s_.remaining;
+    if (!s_.placed && !s_.onLink) {
+      if (!self.Place(GetTransform().Position())) return s_.remaining;
+      if (s_.hasPath) self.RequestPath(s_.requested);
+    }
+    if (!s_.hasPath || s_.mesh == nullptr) return 0.0f;
+  }
   if (s_.remainingDirty) {
     const dtPathCorridor& c = *s_.corridor;
     float d = c.getPathCount() > 0
@@ -211,6 +223,7 @@ NavigationLinkData NavigationAgent::CurrentOffMeshLinkData() const {
 
 void NavigationAgent::CompleteOffMeshLink() {
   if (!s_.onLink) return;
+  ResolveMesh();
   s_.onLink = false;
   s_.position = s_.link.endPos;
   s_.velocity = s_.desired = Vector3(0.0f);

@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 inline const float* F(const Vector3& v) { return &v.x; }
 inline float* F(Vector3& v) { return &v.x; }
+inline bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 }  // namespace
 
 NavigationMesh::NavigationMesh() = default;
@@ -64,14 +65,14 @@ Vector3 NavigationMesh::SearchExtents() const {
 
 dtPolyRef NavigationMesh::FindNearest(const Vector3& p, const Vector3& halfExtents, const dtQueryFilter& filter,
                                       Vector3& nearest) const {
-  if (!ready_) return 0;
+  if (!ready_ || !Finite(p) || !Finite(halfExtents)) return 0;
   dtPolyRef ref = 0;
   if (dtStatusFailed(query_->findNearestPoly(F(p), F(halfExtents), &filter, &ref, F(nearest)))) return 0;
   return ref;
 }
 
 dtPolyRef NavigationMesh::FindNearestAnywhere(const Vector3& p, const dtQueryFilter& filter, Vector3& nearest) const {
-  if (!ready_) return 0;
+  if (!ready_ || !Finite(p)) return 0;
   const Vector3 span = geometry_.BoundsMax() - geometry_.BoundsMin();
   const float reach = std::max({span.x, span.y, span.z}) + glm::distance(p, (geometry_.BoundsMin() + geometry_.BoundsMax()) * 0.5f);
   Vector3 ext = SearchExtents();
@@ -177,7 +178,7 @@ NavigationHit NavigationMesh::Raycast(const Vector3& from, const Vector3& to, co
   hit.position = from;
   Vector3 start;
   const dtPolyRef startRef = FindNearest(from, SearchExtents(), filter, start);
-  if (startRef == 0) return hit;
+  if (startRef == 0 || !Finite(to)) return hit;
   float t = 0.0f;
   Vector3 normal(0.0f);
   int n = 0;

@@ -49,8 +49,15 @@ uint32_t NavigationSystem::Stages() const {
 }
 
 void NavigationSystem::RunStage(FrameStage stage, World& world) {
+  if (stage == FrameStage::INPUT) {
+    // Meshes of newly activated scenes, before their components' first frame.
+    for (std::size_t i = 0; i < meshes_.size(); ++i) {
+      if (meshes_[i].dirty) BuildScene(meshes_[i]);
+    }
+    return;
+  }
   Sync();
-  if (stage == FrameStage::AFTER_FRAME) StepAgents(world.GetClock().DeltaTime());
+  StepAgents(world.GetClock().DeltaTime());
 }
 
 void NavigationSystem::OnSceneUnloading(World&, Scene& scene) {

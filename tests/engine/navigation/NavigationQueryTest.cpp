@@ -1,5 +1,7 @@
 #include "StageFixture.h"
 
+#include <limits>
+
 namespace engine::test {
 namespace {
 
@@ -85,6 +87,32 @@ TEST_F(NavigationQueryTest, PathOverTheLadderNeedsTheLadderArea) {
   ASSERT_TRUE(Navigation::CalculatePath(Vector3(0, 0, -3), Vector3(0, 3, 8), ~ladderBit, path));
   EXPECT_EQ(path.status, PathStatus::PARTIAL);
   EXPECT_LT(path.corners.back().z, 0.0f);
+}
+
+TEST_F(NavigationQueryTest, NonFinitePointsFindNothing) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  NavigationPath path;
+  EXPECT_FALSE(Navigation::CalculatePath(Vector3(0, 0, -8), Vector3(nan, 0, 0), Navigation::kAllAreas, path));
+  EXPECT_FALSE(Navigation::CalculatePath(Vector3(inf, 0, 0), Vector3(0, 0, -8), Navigation::kAllAreas, path));
+  EXPECT_FALSE(Navigation::SamplePosition(Vector3(nan), 1.0f, Navigation::kAllAreas).has_value());
+  EXPECT_FALSE(Navigation::SamplePosition(Vector3(0, 0, -8), nan, Navigation::kAllAreas).has_value());
+  EXPECT_TRUE(Navigation::Raycast(Vector3(0, 0, -8), Vector3(0, inf, 0), Navigation::kAllAreas).hit);
+  NavigationAgent& agent = MakeAgent("Walker", Vector3(0, 0, -8));
+  EXPECT_FALSE(agent.SetDestination(Vector3(nan)));
+  EXPECT_FALSE(agent.Warp(Vector3(inf)));
+}
+
+TEST_F(NavigationQueryTest, AgentsSurviveARebuildUnderThem) {
+  NavigationAgent& agent = MakeAgent("Walker", Vector3(-8, 0, -8));
+  ASSERT_TRUE(agent.SetDestination(Vector3(2, 0, -8)));
+  world.StepFrames(10);
+  surface.Rebuild();
+  ASSERT_TRUE(Navigation::SamplePosition(Vector3(0, 0, -8), 1.0f, Navigation::kAllAreas).has_value());
+  EXPECT_GT(agent.RemainingDistance(), 0.0f);
+  world.StepFrames(60 * 5);
+  EXPECT_NEAR(agent.GetTransform().Position().x, 2.0f, 0.05f);
+  EXPECT_EQ(agent.RemainingDistance(), 0.0f);
 }
 
 }  // namespace
