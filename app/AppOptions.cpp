@@ -22,6 +22,18 @@ bool ParseFloat(const std::string& s, float& out) {
   }
 }
 
+// "WxH" with two positive whole numbers.
+bool ParseSize(const std::string& s, int& w, int& h) {
+  const std::size_t x = s.find('x');
+  if (x == std::string::npos) return false;
+  int pw = 0;
+  int ph = 0;
+  if (!ParseInt(s.substr(0, x), pw) || !ParseInt(s.substr(x + 1), ph) || pw <= 0 || ph <= 0) return false;
+  w = pw;
+  h = ph;
+  return true;
+}
+
 // One row per option. `value` is null for a flag; `apply` returns an error text, empty when the
 // option was taken.
 struct OptionSpec {
@@ -64,6 +76,17 @@ const OptionSpec kOptions[] = {
      }},
     {"--trace", nullptr, "print scene activations and quit requests to standard error",
      [](AppOptions& o, const std::string&) { o.trace = true; return std::string(); }},
+    {"--script", "FILE", "headless: scripted input, lines of 'TIME ACTION ARGS'",
+     [](AppOptions& o, const std::string& v) {
+       if (v.empty()) return std::string("--script takes a file");
+       o.scriptFile = v;
+       return std::string();
+     }},
+    {"--screen", "WxH", "headless screen size in pixels (default 1280x720)",
+     [](AppOptions& o, const std::string& v) {
+       if (!ParseSize(v, o.screenWidth, o.screenHeight)) return "--screen takes WIDTHxHEIGHT in pixels, not '" + v + "'";
+       return std::string();
+     }},
 };
 
 }  // namespace

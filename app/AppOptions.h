@@ -13,6 +13,9 @@ struct AppOptions {
   std::optional<std::string> scene;       // first scene by name or build index; else build index 0
   std::optional<std::string> dataDir;     // user data; else $VORLAT_DATA_DIR and the XDG places
   bool trace = false;                     // one line on standard error per scene activation and quit
+  std::optional<std::string> scriptFile;  // headless: scripted input, one timed action per line
+  int screenWidth = 1280;                 // headless screen size in pixels
+  int screenHeight = 720;
 };
 
 struct AppOptionsResult {

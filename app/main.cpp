@@ -2,19 +2,30 @@
 #include <charconv>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "engine/animation/AnimationTypes.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/assets/MediaAssetLoaders.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/AppServices.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiSetup.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/ai/FrameworkBtTypes.h"
 #include "framework/foundation/FoundationTypes.h"
@@ -23,10 +34,13 @@ namespace {
 
 // Every library adds its run-time types here, once, before any content is read.
 void RegisterTypes(engine::TypeRegistry& types) {
+  engine::RegisterRenderTypes(types);
   engine::ui::RegisterUiTypes(types);
   engine::RegisterAnimationTypes(types);
   Daruvex::RegisterFoundationTypes(types);
   Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
+  engine::RegisterAudioTypes(types);
+  engine::RegisterPhysicsTypes(types);
 }
 
 std::filesystem::path ExecutableDirectory() {
@@ -57,6 +71,18 @@ void LoadFirstScene(engine::SceneLoader& loader, const AppOptions& o) {
   }
 }
 
+// The screen, the UI systems and, with --script, the scripted input backend.
+bool InstallInput(engine::World& world, const AppOptions& o) {
+  world.AddSystem<engine::DisplaySystem>(o.screenWidth, o.screenHeight);
+  engine::ui::InstallUi(world);
+  if (!o.scriptFile) return true;
+  auto script = std::make_unique<engine::ScriptedInput>();
+  if (!script->LoadFile(*o.scriptFile)) return false;
+  script->SetElementLocator(engine::ui::LocateElement);
+  world.GetSystem<engine::InputSystem>()->SetBackend(std::move(script));
+  return true;
+}
+
 int RunHeadless(const AppOptions& o) {
   engine::TypeRegistry& types = engine::TypeRegistry::Global();
   RegisterTypes(types);
@@ -69,7 +95,12 @@ int RunHeadless(const AppOptions& o) {
   world.AddSystem<engine::PreferencesStore>(dataDir.empty() ? dataDir : dataDir / engine::PreferencesStore::kFileName);
   auto& content = world.AddSystem<engine::ContentLibrary>(world, ContentRoot(o), types);
   content.InstallFallbackCloner();
+  engine::AssetCache& assets = engine::AssetCache::Of(world);
+  engine::RegisterAudioAssetLoaders(assets);
+  engine::MediaAssetLoaders::Register(assets);
+  engine::GuiSystem::Of(world);
   auto& loader = world.AddSystem<engine::SceneLoader>(world, content);
+  if (!InstallInput(world, o)) return 1;
   if (o.trace) {
     loader.SceneActivated.AddListener([](engine::Scene& s) {
       std::cerr << "scene " << s.Name() << " " << s.BuildIndex() << std::endl;

@@ -29,6 +29,7 @@ Transform::~Transform() {
 
 void Transform::OnChanged() {
   hasChanged_ = true;
+  ++GetWorld().transformChanges_;
   for (auto& c : children_) c->GetTransform().OnChanged();
 }
 

@@ -42,6 +42,9 @@ class World {
     for (int i = 0; i < n; ++i) Step();
   }
   bool InFrame() const { return inFrame_; }
+  // Bumped by every change of any transform: systems that mirror poses skip their sync when
+  // it has not moved since they last looked.
+  uint64_t TransformChanges() const { return transformChanges_; }
 
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
@@ -174,6 +177,7 @@ class World {
   std::vector<Component*> pendingComponents_;
   std::vector<DelayedDestroy> delayedDestroys_;
   bool componentsHaveHoles_ = false;
+  uint64_t transformChanges_ = 0;
   Cloner fallbackCloner_;
   World* previous_ = nullptr;
 };

@@ -183,6 +183,7 @@ void ScriptedInput::Add(Action action) {
 void ScriptedInput::Update(InputState& state, World& world) {
   applying_.swap(nextFrame_);
   nextFrame_.clear();
+  touchesBegun_.clear();
   for (const Action& a : applying_) Apply(a, state, world);
   applying_.clear();
   // A small tolerance so that "1.0" is due on the frame whose clock reads 1.0 after float sums.
@@ -213,9 +214,17 @@ void ScriptedInput::Apply(const Action& a, InputState& state, World& world) {
     case ActionKind::RELEASE:
       state.SetMouseButton(0, false);
       break;
-    case ActionKind::TOUCH:
+    case ActionKind::TOUCH: {
+      const bool ends = a.phase == TouchPhase::ENDED || a.phase == TouchPhase::CANCELED;
+      // A touch that began this frame ends the next one, so that its press is seen.
+      if (ends && std::find(touchesBegun_.begin(), touchesBegun_.end(), a.touchId) != touchesBegun_.end()) {
+        nextFrame_.push_back(a);
+        break;
+      }
+      if (a.phase == TouchPhase::BEGAN) touchesBegun_.push_back(a.touchId);
       state.SetTouch(a.touchId, a.phase, a.position);
       break;
+    }
     case ActionKind::KEY: {
       state.SetKey(a.key, true);
       Action up;

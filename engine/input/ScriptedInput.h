@@ -63,6 +63,7 @@ class ScriptedInput final : public InputBackend {
   std::size_t next_ = 0;
   std::vector<Action> nextFrame_;  // the second halves of taps and keys
   std::vector<Action> applying_;
+  std::vector<int> touchesBegun_;  // ids whose touch began this frame
   ElementLocator locator_;
 };
 

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Transform.h"
 #include "engine/math/ScalarMath.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldBullet.h"
 #include "engine/physics/ShapeMath.h"
 
 namespace engine {
@@ -21,12 +23,18 @@ constexpr float kGap = 0.005f;
 // Contacts within this distance of the capsule count as touched by the move.
 constexpr float kProbe = 0.02f;
 
-bool Blocks(const btCollisionObject* obj, const Collider& self) {
-  const Collider* other = PhysicsWorld::ColliderOf(obj);
-  if (other == nullptr || other == &self || other->IsTrigger() || !other->Registered()) return false;
-  const PhysicsWorld* world = PhysicsWorld::Current();
+bool BlocksOne(const Collider& other, const Collider& self) {
+  if (&other == &self || other.IsTrigger() || !other.Registered() || !other.IsAlive()) return false;
+  const PhysicsWorld* world = self.OwnerWorld();
   return world == nullptr ||
-         world->Settings().LayersCollide(self.GetSceneObject().Layer(), other->GetSceneObject().Layer());
+         world->Settings().LayersCollide(self.GetSceneObject().Layer(), other.GetSceneObject().Layer());
+}
+
+// A collider's own object, or a body whose shape holds a collider that blocks.
+bool Blocks(const btCollisionObject* obj, const Collider& self) {
+  bool blocks = false;
+  ForEachColliderOf(obj, [&](const Collider& other) { blocks = blocks || BlocksOne(other, self); });
+  return blocks;
 }
 
 class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback {
@@ -180,7 +188,7 @@ CollisionFlags CharacterController::Classify(const Vector3& c, const Vector3& po
 
 bool CharacterController::Sweep(const Vector3& from, const Vector3& to, float& fraction, Vector3& normal,
                                 Vector3& point) const {
-  PhysicsWorld* world = PhysicsWorld::Current();
+  PhysicsWorld* world = OwnerWorld();
   if (world == nullptr) return false;
   const btVector3 f = ToBt(from), t = ToBt(to);
   SweepCallback cb(f, t, *this);
@@ -196,7 +204,7 @@ bool CharacterController::Sweep(const Vector3& from, const Vector3& to, float& f
 
 void CharacterController::Contacts(const Vector3& c, bool probe) const {
   contacts_.clear();
-  PhysicsWorld* world = PhysicsWorld::Current();
+  PhysicsWorld* world = OwnerWorld();
   if (world == nullptr) return;
   btCollisionShape* shape = probe ? static_cast<btCollisionShape*>(probeShape_.get()) : BulletShape();
   if (shape == nullptr) return;
@@ -204,6 +212,54 @@ void CharacterController::Contacts(const Vector3& c, bool probe) const {
   probeObject_->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(c)));
   ContactCallback cb(probeObject_.get(), *this, contacts_);
   world->BulletWorld().contactTest(probeObject_.get(), cb);
+}
+
+Vector3 CharacterController::Slide(Vector3 pos, const Vector3& motion, CollisionFlags& flags, float* lowestHit) const {
+  const float slopeCos = std::cos(slopeLimit * kDeg2Rad);
+  Vector3 remaining = motion;
+  for (int i = 0; i < 4; ++i) {
+    const float len = glm::length(remaining);
+    if (len < 1e-6f) break;
+    float fraction = 1.0f;
+    Vector3 n(0.0f), p(0.0f);
+    if (!Sweep(pos, pos + remaining, fraction, n, p)) {
+      pos += remaining;
+      break;
+    }
+    const Vector3 dir = remaining / len;
+    const float travel = std::max(0.0f, fraction * len - kGap);
+    pos += dir * travel;
+    flags |= Classify(pos, p);
+    if (lowestHit != nullptr && n.y < slopeCos) {
+      const float aboveFeet = p.y - (pos.y - HalfSegment() - WorldRadius());
+      *lowestHit = std::min(*lowestHit, aboveFeet);
+    }
+    remaining -= dir * travel;
+    // A slope steeper than the limit stops the move like a wall.
+    Vector3 slide = n;
+    if (n.y > 0.0f && n.y < slopeCos) {
+      const Vector3 flat(n.x, 0.0f, n.z);
+      if (glm::dot(flat, flat) > 1e-8f) slide = glm::normalize(flat);
+    }
+    remaining -= slide * glm::dot(remaining, slide);
+  }
+  return pos;
+}
+
+std::optional<Vector3> CharacterController::TryStep(const Vector3& start, const Vector3& motion, float slopeCos,
+                                                    CollisionFlags& flags) const {
+  // Up by the step offset (less under a ceiling), across, then down onto walkable ground.
+  float fraction = 1.0f;
+  Vector3 n(0.0f), p(0.0f);
+  float up = stepOffset;
+  if (Sweep(start, start + Vector3(0.0f, stepOffset, 0.0f), fraction, n, p)) up = std::max(0.0f, fraction * stepOffset - kGap);
+  if (up <= kGap) return std::nullopt;
+  Vector3 pos = Slide(start + Vector3(0.0f, up, 0.0f), Vector3(motion.x, 0.0f, motion.z), flags);
+  const float down = up + std::max(0.0f, -motion.y) + kGap;
+  if (!Sweep(pos, pos - Vector3(0.0f, down, 0.0f), fraction, n, p) || n.y < slopeCos) return std::nullopt;
+  pos.y -= std::max(0.0f, fraction * down - kGap);
+  flags |= CollisionFlags::BELOW;
+  return pos;
 }
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {
@@ -217,47 +273,45 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   CollisionFlags flags = CollisionFlags::NONE;
   const float slopeCos = std::cos(slopeLimit * kDeg2Rad);
 
-  Vector3 remaining = motion;
   if (glm::length(motion) >= minMoveDistance) {
-    for (int i = 0; i < 4; ++i) {
-      const float len = glm::length(remaining);
-      if (len < 1e-6f) break;
-      float fraction = 1.0f;
-      Vector3 n(0.0f), p(0.0f);
-      if (!Sweep(pos, pos + remaining, fraction, n, p)) {
-        pos += remaining;
-        break;
+    CollisionFlags slid = CollisionFlags::NONE;
+    float lowestHit = std::numeric_limits<float>::infinity();
+    const Vector3 plain = Slide(pos, motion, slid, &lowestHit);
+    pos = plain;
+    flags = slid;
+    // Held back while walking: try to step up onto what is in the way.
+    const Vector3 flat(motion.x, 0.0f, motion.z);
+    const Vector3 run(plain.x - start.x, 0.0f, plain.z - start.z);
+    const bool walking = grounded_ || HasFlag(slid, CollisionFlags::BELOW);
+    // Only something the feet ran into can be stepped onto (a wall touches higher up).
+    const bool held = glm::length(run) < 0.99f * glm::length(flat) && lowestHit <= stepOffset + kGap;
+    if (held && walking && stepOffset > 0.0f && glm::length(flat) > 1e-5f) {
+      CollisionFlags stepped = CollisionFlags::NONE;
+      if (const auto up = TryStep(start, motion, slopeCos, stepped)) {
+        const Vector3 plainRun(plain.x - start.x, 0.0f, plain.z - start.z);
+        const Vector3 stepRun(up->x - start.x, 0.0f, up->z - start.z);
+        if (glm::length(stepRun) > glm::length(plainRun) + 1e-4f) {
+          pos = *up;
+          flags = stepped;
+        }
       }
-      const Vector3 dir = remaining / len;
-      const float travel = std::max(0.0f, fraction * len - kGap);
-      pos += dir * travel;
-      flags |= Classify(pos, p);
-      remaining -= dir * travel;
-      // A slope steeper than the limit stops the move like a wall.
-      Vector3 slide = n;
-      if (n.y > 0.0f && n.y < slopeCos) {
-        const Vector3 flat(n.x, 0.0f, n.z);
-        if (glm::dot(flat, flat) > 1e-8f) slide = glm::normalize(flat);
-      }
-      remaining -= slide * glm::dot(remaining, slide);
     }
   }
 
-  // Out of whatever the capsule still overlaps.
+  // Out of whatever the capsule still overlaps, then what the move pressed against within the
+  // probe distance counts as touched. The probe is the capsule grown by kProbe, so a real overlap
+  // shows as a probe distance below -kProbe. Bullet reports near points as well: only those
+  // inside the probe count.
   for (int i = 0; i < 4; ++i) {
-    Contacts(pos, false);
+    Contacts(pos, true);
     const Contact* deepest = nullptr;
     for (const Contact& c : contacts_) {
-      if (c.distance < -1e-4f && (deepest == nullptr || c.distance < deepest->distance)) deepest = &c;
+      if (c.distance + kProbe < -1e-4f && (deepest == nullptr || c.distance < deepest->distance)) deepest = &c;
     }
     if (deepest == nullptr) break;
     flags |= Classify(pos, deepest->point);
-    pos += deepest->normal * (-deepest->distance + kGap * 0.5f);
+    pos += deepest->normal * (-(deepest->distance + kProbe) + kGap * 0.5f);
   }
-
-  // What the move pressed against within the probe distance counts as touched.
-  // Bullet reports near points as well as touching ones: only those inside the probe count.
-  Contacts(pos, true);
   const float motionLength = glm::length(motion);
   if (motionLength > 1e-6f) {
     for (const Contact& c : contacts_) {
@@ -278,8 +332,8 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
 
 bool CharacterController::SimpleMove(const Vector3& speed) {
   const float dt = Time::DeltaTime();
-  const PhysicsWorld* world = PhysicsWorld::Current();
-  const float g = world != nullptr ? world->Gravity().y : -9.81f;
+  const PhysicsWorld* world = OwnerWorld();
+  const float g = world != nullptr ? world->Gravity().y : PhysicsSettings{}.gravity.y;
   if (grounded_) verticalSpeed_ = 0.0f;
   verticalSpeed_ += g * dt;
   Move(Vector3(speed.x * dt, verticalSpeed_ * dt, speed.z * dt));

@@ -64,6 +64,11 @@ class CharacterController final : public Collider {
   CollisionFlags Classify(const Vector3& capsuleCenter, const Vector3& point) const;
   // Sweeps the capsule; false when nothing is in the way.
   bool Sweep(const Vector3& from, const Vector3& to, float& fraction, Vector3& normal, Vector3& point) const;
+  // Collide and slide from pos along motion; adds what it met to flags and lowers *lowestHit to
+  // the height above the feet of the lowest point it ran into.
+  Vector3 Slide(Vector3 pos, const Vector3& motion, CollisionFlags& flags, float* lowestHit = nullptr) const;
+  // The end of a move that steps up onto an obstacle, or none when it cannot.
+  std::optional<Vector3> TryStep(const Vector3& start, const Vector3& motion, float slopeCos, CollisionFlags& flags) const;
   // Contacts of the capsule (grown by the probe distance when `probe`) centred at `c`.
   void Contacts(const Vector3& c, bool probe) const;
 

@@ -56,6 +56,8 @@ class Collider : public Component {
   const Quaternion& ShapeRotation() const { return rotation_; }
   uint64_t Sequence() const { return sequence_; }
   bool Registered() const { return world_ != nullptr; }
+  // The physics world this collider is registered with, or null.
+  PhysicsWorld* OwnerWorld() const { return world_; }
 
   // Exact tests in world space at the synced pose, without filters.
   virtual std::optional<RayHit> RayTest(const Vector3& origin, const Vector3& dir, float maxDistance) const = 0;
@@ -103,7 +105,6 @@ class Collider : public Component {
   Bounds bounds_;
   uint64_t sequence_ = 0;
   int slot_ = -1;
-  int triggerSlot_ = -1;
 };
 
 }  // namespace engine

@@ -67,4 +67,16 @@ int Physics::OverlapSphere(const Vector3& center, float radius, std::span<Collid
   return w ? w->OverlapSphere(center, radius, results, layerMask, triggers) : 0;
 }
 
+std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
+                                           uint32_t layerMask, TriggerQuery triggers) {
+  PhysicsWorld* w = PhysicsWorld::Current();
+  return w ? w->OverlapBox(center, halfExtents, rotation, layerMask, triggers) : std::vector<Collider*>{};
+}
+
+int Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
+                        const Quaternion& rotation, uint32_t layerMask, TriggerQuery triggers) {
+  PhysicsWorld* w = PhysicsWorld::Current();
+  return w ? w->OverlapBox(center, halfExtents, results, rotation, layerMask, triggers) : 0;
+}
+
 }  // namespace engine

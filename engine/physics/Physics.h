@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Layers.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/RayHit.h"
 #include "engine/physics/TriggerQuery.h"
@@ -49,6 +50,14 @@ class Physics {
   // Into the caller's buffer: at most results.size() colliders; returns how many.
   static int OverlapSphere(const Vector3& center, float radius, std::span<Collider*> results,
                            uint32_t layerMask = Layers::kAllLayers, TriggerQuery triggers = TriggerQuery::IGNORE);
+  // Colliders touching or inside a box of half sizes `halfExtents` turned by `rotation`.
+  static std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                           const Quaternion& rotation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f),
+                                           uint32_t layerMask = Layers::kAllLayers,
+                                           TriggerQuery triggers = TriggerQuery::IGNORE);
+  static int OverlapBox(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
+                        const Quaternion& rotation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f),
+                        uint32_t layerMask = Layers::kAllLayers, TriggerQuery triggers = TriggerQuery::IGNORE);
 };
 
 }  // namespace engine

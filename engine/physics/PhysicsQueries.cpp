@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletConvert.h"
@@ -43,13 +44,14 @@ class ClosestRay final : public btBroadphaseRayCallback {
  public:
   ClosestRay(const CheckedRay& r, Accept accept) : ray_(r), accept_(accept) { SetUpRay(*this, r); }
   bool process(const btBroadphaseProxy* proxy) override {
-    const Collider* c = PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (c == nullptr || !accept_(*c)) return true;
-    const float limit = best ? best->distance : ray_.length;
-    if (auto h = c->RayTest(ray_.origin, ray_.dir, limit); h && (!best || h->distance < best->distance)) {
-      best = h;
-      m_lambda_max = h->distance;
-    }
+    ForEachColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject), [this](const Collider& c) {
+      if (!accept_(c)) return;
+      const float limit = best ? best->distance : ray_.length;
+      if (auto h = c.RayTest(ray_.origin, ray_.dir, limit); h && (!best || h->distance < best->distance)) {
+        best = h;
+        m_lambda_max = h->distance;
+      }
+    });
     return true;
   }
   std::optional<RayHit> best;
@@ -66,9 +68,10 @@ class AllRays final : public btBroadphaseRayCallback {
     SetUpRay(*this, r);
   }
   bool process(const btBroadphaseProxy* proxy) override {
-    const Collider* c = PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (c == nullptr || !accept_(*c)) return true;
-    if (auto h = c->RayTest(ray_.origin, ray_.dir, ray_.length)) out_.push_back(*h);
+    ForEachColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject), [this](const Collider& c) {
+      if (!accept_(c)) return;
+      if (auto h = c.RayTest(ray_.origin, ray_.dir, ray_.length)) out_.push_back(*h);
+    });
     return true;
   }
 
@@ -84,8 +87,9 @@ class SphereCandidates final : public btBroadphaseAabbCallback {
   SphereCandidates(const Vector3& c, float r, Accept accept, std::vector<Collider*>& out)
       : center_(c), radius_(r), accept_(accept), out_(out) {}
   bool process(const btBroadphaseProxy* proxy) override {
-    Collider* c = PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (c != nullptr && accept_(*c) && c->OverlapsSphere(center_, radius_)) out_.push_back(c);
+    ForEachColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject), [this](Collider& c) {
+      if (accept_(c) && c.OverlapsSphere(center_, radius_)) out_.push_back(&c);
+    });
     return true;
   }
 
@@ -102,9 +106,14 @@ class SphereSweep final : public btCollisionWorld::ClosestConvexResultCallback {
   SphereSweep(const btVector3& from, const btVector3& to, Accept accept, const Vector3& start, float radius)
       : ClosestConvexResultCallback(from, to), accept_(accept), start_(start), radius_(radius) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Collider* c = PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     // What the sphere already overlaps where it starts is not hit.
-    return c != nullptr && accept_(*c) && !c->OverlapsSphere(start_, radius_);
+    bool any = false, overlapped = false;
+    ForEachColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject), [&](const Collider& c) {
+      if (!accept_(c)) return;
+      any = true;
+      overlapped = overlapped || c.OverlapsSphere(start_, radius_);
+    });
+    return any && !overlapped;
   }
 
  private:
@@ -113,10 +122,80 @@ class SphereSweep final : public btCollisionWorld::ClosestConvexResultCallback {
   float radius_;
 };
 
+// The collider behind one contact: a collider's own object, or a body's child shape.
+Collider* Resolve(const btCollisionObject* o, int childIndex) {
+  if (Collider* c = PhysicsWorld::ColliderOf(o)) return c;
+  if (RigidBody* b = BodyOfBulletObject(o)) return b->CarriedCollider(childIndex);
+  return nullptr;
+}
+
+template <class Accept>
+class BoxContacts final : public btCollisionWorld::ContactResultCallback {
+ public:
+  BoxContacts(Accept accept, std::vector<Collider*>& out) : accept_(accept), out_(out) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    bool any = false;
+    ForEachColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject),
+                      [&](const Collider& c) { any = any || accept_(c); });
+    return any;
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
+                           const btCollisionObjectWrapper* b, int, int indexB) override {
+    // Bullet reports near points too: only touching ones count.
+    if (cp.getDistance() > 1e-4) return 0;
+    Collider* c = Resolve(a->getCollisionObject(), indexA);
+    if (c == nullptr) c = Resolve(b->getCollisionObject(), indexB);
+    if (c != nullptr && accept_(*c) && (out_.empty() || out_.back() != c)) out_.push_back(c);
+    return 0;
+  }
+
+ private:
+  Accept accept_;
+  std::vector<Collider*>& out_;
+};
+
+bool BySequence(const Collider* a, const Collider* b) { return a->Sequence() < b->Sequence(); }
+
 }  // namespace
+
+void PhysicsWorld::CollectBoxOverlaps(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
+                                      uint32_t layerMask, TriggerQuery triggers) {
+  overlapScratch_.clear();
+  if (!ShapeMath::IsFinite(center) || !ShapeMath::IsFinite(halfExtents) ||
+      !std::isfinite(rotation.w + rotation.x + rotation.y + rotation.z)) {
+    return;
+  }
+  SyncForQuery();
+  auto accept = [this, layerMask, triggers](const Collider& c) { return Accepts(c, layerMask, triggers); };
+  btBoxShape box(ToBt(glm::max(glm::abs(halfExtents), Vector3(1e-4f))));
+  box.setMargin(0.0f);
+  btCollisionObject probe;
+  probe.setCollisionShape(&box);
+  probe.setWorldTransform(ToBt(center, glm::normalize(rotation)));
+  BoxContacts<decltype(accept)> cb(accept, overlapScratch_);
+  bt_->world.contactTest(&probe, cb);
+  std::sort(overlapScratch_.begin(), overlapScratch_.end(), BySequence);
+  overlapScratch_.erase(std::unique(overlapScratch_.begin(), overlapScratch_.end()), overlapScratch_.end());
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                                const Quaternion& rotation, uint32_t layerMask, TriggerQuery triggers) {
+  CollectBoxOverlaps(center, halfExtents, rotation, layerMask, triggers);
+  return overlapScratch_;
+}
+
+int PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
+                             const Quaternion& rotation, uint32_t layerMask, TriggerQuery triggers) {
+  CollectBoxOverlaps(center, halfExtents, rotation, layerMask, triggers);
+  const std::size_t n = std::min(results.size(), overlapScratch_.size());
+  std::copy_n(overlapScratch_.begin(), n, results.begin());
+  return static_cast<int>(n);
+}
 
 bool PhysicsWorld::Accepts(const Collider& c, uint32_t layerMask, TriggerQuery triggers) const {
   if (c.IsTrigger() && triggers != TriggerQuery::INCLUDE) return false;
+  // Destroyed this frame: still registered until the frame ends, but every handle reads null.
+  if (!c.IsAlive()) return false;
   const int layer = c.GetSceneObject().Layer();
   return ((layerMask >> layer) & 1u) != 0 && c.BulletShape() != nullptr;
 }
@@ -165,7 +244,19 @@ std::optional<RayHit> PhysicsWorld::SphereCast(const Vector3& origin, float radi
                              btTransform(btQuaternion::getIdentity(), to), cb);
   if (!cb.hasHit()) return std::nullopt;
   RayHit hit;
-  hit.collider = Ref<Collider>(ColliderOf(cb.m_hitCollisionObject));
+  const Vector3 point = FromBt(cb.m_hitPointWorld);
+  // A body made of several colliders: the one whose surface holds the hit point.
+  Collider* hitCollider = nullptr;
+  float nearest = std::numeric_limits<float>::infinity();
+  ForEachColliderOf(cb.m_hitCollisionObject, [&](Collider& c) {
+    if (!accept(c)) return;
+    const float d = glm::length(c.ClosestPoint(point) - point);
+    if (d < nearest) {
+      nearest = d;
+      hitCollider = &c;
+    }
+  });
+  hit.collider = Ref<Collider>(hitCollider);
   hit.distance = static_cast<float>(cb.m_closestHitFraction) * ray->length;
   hit.point = FromBt(cb.m_hitPointWorld);
   Vector3 n = FromBt(cb.m_hitNormalWorld);

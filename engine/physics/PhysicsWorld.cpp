@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -44,7 +45,7 @@ PhysicsWorld::Bullet::Bullet(const PhysicsSettings& s)
 PhysicsWorld::PhysicsWorld(World& world) : world_(world), bt_(std::make_unique<Bullet>(settings_)) {
   bt_->world.setGravity(ToBt(settings_.gravity));
   colliders_.reserve(256);
-  colliderTransforms_.reserve(256);
+  scan_.reserve(256);
   changed_.reserve(256);
   overlapScratch_.reserve(64);
 }
@@ -92,6 +93,18 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
   }
 }
 
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  settings_.SetLayersCollide(a, b, !ignore);
+  // Pairs already made were filtered under the old setting: let the broadphase make them again.
+  btOverlappingPairCache* pairs = bt_->world.getPairCache();
+  for (RigidBody* body : bodies_) {
+    if (body->body_ && body->body_->getBroadphaseHandle()) {
+      pairs->cleanProxyFromPairs(body->body_->getBroadphaseHandle(), &bt_->dispatcher);
+      body->body_->activate(true);
+    }
+  }
+}
+
 void PhysicsWorld::RunStage(FrameStage stage, World& world) {
   if (stage == FrameStage::FIXED_STEP) Simulate(world.GetClock().FixedDeltaTime());
 }
@@ -99,13 +112,21 @@ void PhysicsWorld::RunStage(FrameStage stage, World& world) {
 // ---- Simulation ---------------------------------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
+  // Nothing moved and nothing joined since the last sync: the poses are current.
+  if (!scanDirty_ && !bodiesDirty_ && world_.TransformChanges() == syncedChanges_) return;
   changed_.clear();
-  const std::size_t n = colliders_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Transform* t = colliderTransforms_[i];
-    if (!t->HasChanged()) continue;
-    colliders_[i]->SyncPose();
-    changed_.push_back(t);
+  if (scanDirty_) {
+    scan_.clear();
+    for (Collider* c : colliders_) scan_.push_back(ScanEntry{&c->GetTransform(), c});
+    std::sort(scan_.begin(), scan_.end(), [](const ScanEntry& a, const ScanEntry& b) {
+      return std::less<const Transform*>()(a.transform, b.transform);
+    });
+    scanDirty_ = false;
+  }
+  for (const ScanEntry& e : scan_) {
+    if (!e.transform->HasChanged()) continue;
+    e.collider->SyncPose();
+    changed_.push_back(e.transform);
   }
   for (RigidBody* b : bodies_) {
     Transform& t = b->GetTransform();
@@ -114,6 +135,8 @@ void PhysicsWorld::SyncTransforms() {
     changed_.push_back(&t);
   }
   for (Transform* t : changed_) t->SetHasChanged(false);
+  bodiesDirty_ = false;
+  syncedChanges_ = world_.TransformChanges();
 }
 
 void PhysicsWorld::Simulate(float dt) {
@@ -134,7 +157,9 @@ void PhysicsWorld::WriteBodiesToTransforms() {
                      [](const RigidBody* a, const RigidBody* b) { return a->Depth() < b->Depth(); });
     bodiesSorted_ = true;
   }
-  for (RigidBody* b : writeOrder_) b->WriteToTransform();
+  for (RigidBody* b : writeOrder_) {
+    if (b->IsAlive()) b->WriteToTransform();
+  }
 }
 
 namespace {
@@ -145,21 +170,25 @@ class TriggerCandidates final : public btBroadphaseAabbCallback {
       : trigger_(trigger), world_(world), settings_(settings), tracker_(tracker) {}
 
   bool process(const btBroadphaseProxy* proxy) override {
-    Collider* other = PhysicsWorld::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (other == nullptr || other == &trigger_ || other->BulletShape() == nullptr) return true;
-    // Two triggers meet twice; the tracker keeps the pair once.
-    auto moves = [](const Collider& c) {
-      return c.AttachedRigidBody() != nullptr || c.Kind() == ColliderKind::CHARACTER_CONTROLLER;
-    };
-    if (!moves(trigger_) && !moves(*other)) return true;
-    if (!settings_.LayersCollide(trigger_.GetSceneObject().Layer(), other->GetSceneObject().Layer())) return true;
-    Touch touch;
-    world_.contactPairTest(trigger_.BulletObject(), other->BulletObject(), touch);
-    if (touch.touched) tracker_.Report(trigger_, *other);
+    ForEachColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject), [this](Collider& other) { Test(other); });
     return true;
   }
 
  private:
+  void Test(Collider& other) {
+    if (&other == &trigger_ || other.BulletShape() == nullptr || !other.IsAlive()) return;
+    // Two triggers meet twice; the tracker keeps the pair once.
+    auto moves = [](const Collider& c) {
+      return c.AttachedRigidBody() != nullptr || c.Kind() == ColliderKind::CHARACTER_CONTROLLER;
+    };
+    if (!moves(trigger_) && !moves(other)) return;
+    if (!settings_.LayersCollide(trigger_.GetSceneObject().Layer(), other.GetSceneObject().Layer())) return;
+    // Carried colliders are out of the broadphase, but their objects keep their poses for this.
+    Touch touch;
+    world_.contactPairTest(trigger_.BulletObject(), other.BulletObject(), touch);
+    if (touch.touched) tracker_.Report(trigger_, other);
+  }
+
   struct Touch final : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*,
                              int, int) override {
@@ -181,6 +210,7 @@ void PhysicsWorld::FindTriggerPairs() {
   tracker_.BeginStep();
   for (std::size_t i = 0; i < triggerColliders_.size(); ++i) {
     Collider* t = triggerColliders_[i];
+    if (!t->IsAlive()) continue;
     btCollisionObject* o = t->BulletObject();
     if (o == nullptr || o->getBroadphaseHandle() == nullptr) continue;
     btVector3 mn, mx;
@@ -202,6 +232,7 @@ RigidBody* PhysicsWorld::FindBody(const Collider& collider) const {
 
 void PhysicsWorld::InsertObject(Collider& c) {
   btCollisionObject* o = c.object_.get();
+  // Triggers and colliders on bodies that their body cannot carry are seen by queries only.
   const bool queryOnly = c.IsTrigger() || c.body_ != nullptr;
   int flags = o->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
   if (c.IsTrigger()) {
@@ -227,7 +258,9 @@ void PhysicsWorld::Refresh(Collider& c) {
   } else if (!listed && wanted) {
     triggerColliders_.push_back(&c);
   }
-  if (c.shape_ != nullptr) InsertObject(c);
+  // A collider its body carries is found through the body's own entry.
+  const bool carried = c.body_ != nullptr && RigidBody::Carries(c);
+  if (c.shape_ != nullptr && !carried) InsertObject(c);
   if (c.body_ != nullptr) c.body_->RebuildShape();
 }
 
@@ -254,10 +287,14 @@ void PhysicsWorld::Add(Collider& c) {
   }
   c.slot_ = static_cast<int>(colliders_.size());
   colliders_.push_back(&c);
-  colliderTransforms_.push_back(&c.GetTransform());
+  scanDirty_ = true;
   c.body_ = FindBody(c);
-  c.SyncPose();  // builds the shape when missing or rescaled, which inserts the object
-  if (c.object_->getBroadphaseHandle() == nullptr) Refresh(c);
+  if (c.ReadPose()) {
+    c.InstallShape();  // refreshes the entry as well
+  } else {
+    Refresh(c);
+  }
+  c.UpdateObject();
   if (c.body_ != nullptr) c.body_->AttachCollider(c);
 }
 
@@ -272,11 +309,10 @@ void PhysicsWorld::Remove(Collider& c) {
   const int slot = c.slot_;
   if (slot >= 0 && slot < static_cast<int>(colliders_.size()) && colliders_[slot] == &c) {
     colliders_[slot] = colliders_.back();
-    colliderTransforms_[slot] = colliderTransforms_.back();
     colliders_[slot]->slot_ = slot;
     colliders_.pop_back();
-    colliderTransforms_.pop_back();
   }
+  scanDirty_ = true;
   triggerColliders_.erase(std::remove(triggerColliders_.begin(), triggerColliders_.end(), &c), triggerColliders_.end());
   c.slot_ = -1;
   c.world_ = nullptr;
@@ -285,6 +321,7 @@ void PhysicsWorld::Remove(Collider& c) {
 void PhysicsWorld::Add(RigidBody& b) {
   if (b.world_ == this) return;
   b.world_ = this;
+  bodiesDirty_ = true;
   b.Create();
   bodies_.push_back(&b);
   bodiesSorted_ = false;

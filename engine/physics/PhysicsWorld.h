@@ -56,7 +56,7 @@ class PhysicsWorld final : public WorldSystem {
   Vector3 Gravity() const { return settings_.gravity; }
   void SetGravity(const Vector3& gravity);
   void SetSyncTransformsBeforeQueries(bool sync) { settings_.syncTransformsBeforeQueries = sync; }
-  void IgnoreLayerCollision(int a, int b, bool ignore = true) { settings_.SetLayersCollide(a, b, !ignore); }
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
   bool GetIgnoreLayerCollision(int a, int b) const { return !settings_.LayersCollide(a, b); }
 
   // ---- Simulation ---------------------------------------------------------------------------
@@ -88,6 +88,14 @@ class PhysicsWorld final : public WorldSystem {
   int OverlapSphere(const Vector3& center, float radius, std::span<Collider*> results,
                     uint32_t layerMask = Layers::kAllLayers, TriggerQuery triggers = TriggerQuery::IGNORE);
 
+  // Colliders touching or inside the box (half sizes, turned by `rotation`), in registration order.
+  std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                    const Quaternion& rotation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f),
+                                    uint32_t layerMask = Layers::kAllLayers, TriggerQuery triggers = TriggerQuery::IGNORE);
+  int OverlapBox(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
+                 const Quaternion& rotation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f), uint32_t layerMask = Layers::kAllLayers,
+                 TriggerQuery triggers = TriggerQuery::IGNORE);
+
   btDiscreteDynamicsWorld& BulletWorld();
   // The collider behind a Bullet object of a collider (null for bodies and foreign objects).
   static Collider* ColliderOf(const btCollisionObject* object);
@@ -108,6 +116,9 @@ class PhysicsWorld final : public WorldSystem {
   struct CandidateFilter;
 
   bool Accepts(const Collider& c, uint32_t layerMask, TriggerQuery triggers) const;
+  // Fills overlapScratch_ with the colliders the box touches, sorted by registration.
+  void CollectBoxOverlaps(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
+                          uint32_t layerMask, TriggerQuery triggers);
   void SyncForQuery() {
     if (settings_.syncTransformsBeforeQueries) SyncTransforms();
   }
@@ -122,7 +133,16 @@ class PhysicsWorld final : public WorldSystem {
   std::unique_ptr<Bullet> bt_;
   // Live registries: every entry leaves in its component's OnDisable, OnDestroy or destructor.
   std::vector<Collider*> colliders_;
-  std::vector<Transform*> colliderTransforms_;  // parallel to colliders_, for the sync scan
+  // The sync scan reads every collider's transform: in address order, which the memory
+  // prefetcher follows far better than scattered reads. Rebuilt when colliders come and go.
+  struct ScanEntry {
+    Transform* transform;
+    Collider* collider;
+  };
+  std::vector<ScanEntry> scan_;
+  bool scanDirty_ = true;
+  bool bodiesDirty_ = true;
+  uint64_t syncedChanges_ = 0;
   std::vector<Transform*> changed_;
   std::vector<Collider*> triggerColliders_;
   std::vector<RigidBody*> bodies_;

@@ -66,6 +66,12 @@ void RigidBody::Create() {
   body_->setSleepingThresholds(0.05f, 0.05f);
 }
 
+Collider* RigidBody::CarriedCollider(int childIndex) const {
+  if (carried_.empty()) return nullptr;
+  if (childIndex < 0 || body_->getCollisionShape() != compound_.get()) return carried_.front();
+  return childIndex < static_cast<int>(carried_.size()) ? carried_[childIndex] : nullptr;
+}
+
 void RigidBody::AttachCollider(Collider& collider) {
   if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) colliders_.push_back(&collider);
   RebuildShape();
@@ -73,7 +79,14 @@ void RigidBody::AttachCollider(Collider& collider) {
 
 void RigidBody::DetachCollider(Collider& collider) {
   colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &collider), colliders_.end());
+  carried_.erase(std::remove(carried_.begin(), carried_.end(), &collider), carried_.end());
   RebuildShape();
+}
+
+bool RigidBody::Carries(const Collider& c) {
+  if (c.IsTrigger() || c.BulletShape() == nullptr || c.Kind() == ColliderKind::CHARACTER_CONTROLLER) return false;
+  const auto* mesh = dynamic_cast<const MeshCollider*>(&c);
+  return mesh == nullptr || mesh->Convex();
 }
 
 void RigidBody::RebuildShape() {
@@ -82,17 +95,32 @@ void RigidBody::RebuildShape() {
   Transform& t = GetTransform();
   const btTransform bodyPose = ToBt(t.Position(), t.Rotation());
   const btTransform inv = bodyPose.inverse();
+  carried_.clear();
   for (Collider* c : colliders_) {
     if (c->IsTrigger() || c->BulletShape() == nullptr) continue;
-    if (auto* mesh = dynamic_cast<MeshCollider*>(c); mesh != nullptr && !mesh->Convex()) {
-      if (!isKinematic_) Log::Error("rigid body \"" + Name() + "\": a non-convex mesh collider cannot move with a dynamic body", this);
+    if (!Carries(*c)) {
+      if (!isKinematic_ && !reportedMesh_) {
+        reportedMesh_ = true;
+        Log::Error("rigid body \"" + Name() + "\": a non-convex mesh collider cannot move with a dynamic body", this);
+      }
       continue;
     }
     compound_->addChildShape(inv * ToBt(c->ShapePosition(), c->ShapeRotation()), c->BulletShape());
+    carried_.push_back(c);
   }
-  const bool hasShape = compound_->getNumChildShapes() > 0;
+  btCollisionShape* shape = empty_.get();
+  const int children = compound_->getNumChildShapes();
+  if (children == 1) {
+    // One shape at the body's origin needs no compound around it (cheaper contacts).
+    const btTransform& local = compound_->getChildTransform(0);
+    const bool atOrigin = local.getOrigin().length2() < 1e-12 &&
+                          std::fabs(std::fabs(local.getRotation().getW()) - 1.0) < 1e-6;
+    shape = atOrigin ? compound_->getChildShape(0) : compound_.get();
+  } else if (children > 1) {
+    shape = compound_.get();
+  }
   if (world_ != nullptr) world_->BulletWorld().removeRigidBody(body_.get());
-  body_->setCollisionShape(hasShape ? static_cast<btCollisionShape*>(compound_.get()) : empty_.get());
+  body_->setCollisionShape(shape);
   ApplyFlags();
 }
 
@@ -100,7 +128,8 @@ void RigidBody::ApplyFlags() {
   if (body_ == nullptr) return;
   btDiscreteDynamicsWorld* bw = world_ != nullptr ? &world_->BulletWorld() : nullptr;
   if (bw != nullptr && body_->isInWorld()) bw->removeRigidBody(body_.get());
-  const bool hasShape = body_->getCollisionShape() == compound_.get();
+  btCollisionShape* shape = body_->getCollisionShape();
+  const bool hasShape = shape != empty_.get();
   if (isKinematic_) {
     body_->setCollisionFlags(body_->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     body_->setMassProps(0, btVector3(0, 0, 0));
@@ -112,7 +141,7 @@ void RigidBody::ApplyFlags() {
     const float m = std::max(mass_, kMinMass);
     btVector3 inertia(0, 0, 0);
     if (hasShape) {
-      compound_->calculateLocalInertia(m, inertia);
+      shape->calculateLocalInertia(m, inertia);
     } else {
       inertia = btVector3(m, m, m) * 0.1f;
     }
@@ -165,9 +194,15 @@ void RigidBody::SetIsKinematic(bool kinematic) {
   if (kinematic == isKinematic_) return;
   isKinematic_ = kinematic;
   if (body_ == nullptr) return;
-  // The body starts from where its transform is now.
+  // The body starts from where its transform is now, at rest: a kinematic body's velocity only
+  // carried its moves into contacts.
   SyncFromTransform();
   RebuildShape();
+  if (!kinematic) {
+    body_->setLinearVelocity(btVector3(0, 0, 0));
+    body_->setAngularVelocity(btVector3(0, 0, 0));
+    body_->setInterpolationWorldTransform(body_->getWorldTransform());
+  }
 }
 
 Vector3 RigidBody::Velocity() const { return body_ ? FromBt(body_->getLinearVelocity()) : Vector3(0.0f); }
@@ -263,8 +298,10 @@ void RigidBody::SyncFromTransform() {
   }
   const btTransform pose = ToBt(p, q);
   body_->setWorldTransform(pose);
-  body_->setInterpolationWorldTransform(pose);
   motion_->setWorldTransform(pose);
+  // A kinematic body keeps its last pose as the start of the step, so that Bullet gives it the
+  // velocity of the move and it pushes what it meets; a teleport moves without velocity.
+  if (!isKinematic_) body_->setInterpolationWorldTransform(pose);
   writtenPosition_ = p;
   writtenRotation_ = q;
   if (world_ != nullptr && body_->getBroadphaseHandle() != nullptr) world_->BulletWorld().updateSingleAabb(body_.get());

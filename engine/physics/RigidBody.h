@@ -68,6 +68,12 @@ class RigidBody final : public CopyableComponent<RigidBody> {
   // Rebuilds the compound shape from the attached colliders and the mass properties.
   void RebuildShape();
   const std::vector<Collider*>& AttachedColliders() const { return colliders_; }
+  // The colliders the body's own shape is made of, in the order of its compound's children.
+  const std::vector<Collider*>& CarriedColliders() const { return carried_; }
+  // The carried collider behind a child index Bullet reports (-1 when the shape is not compound).
+  Collider* CarriedCollider(int childIndex) const;
+  // Whether the body's own shape includes this collider (non-convex meshes stay static).
+  static bool Carries(const Collider& collider);
   void AttachCollider(Collider& collider);
   void DetachCollider(Collider& collider);
   // Kinematic bodies take their transform's pose; dynamic ones are teleported when it moved.
@@ -94,6 +100,8 @@ class RigidBody final : public CopyableComponent<RigidBody> {
   std::unique_ptr<btDefaultMotionState> motion_;
   std::unique_ptr<btRigidBody> body_;
   std::vector<Collider*> colliders_;  // attached, registered colliders
+  std::vector<Collider*> carried_;
+  bool reportedMesh_ = false;  // the non-convex mesh error is logged once per body
   Vector3 writtenPosition_{0.0f};
   Quaternion writtenRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };

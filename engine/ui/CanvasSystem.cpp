@@ -78,7 +78,7 @@ void Capture(Transform& t, int stencil, std::vector<DrawItem>& out, std::vector<
     item.colors.reserve(vertices.size());
     for (const UIVertex& v : vertices) {
       item.worldVertices.push_back(gt.TransformPoint(v.position));
-      item.colors.push_back(v.color);
+      item.colors.push_back(g->DrawColor(v.color));
     }
     item.indices = g->Mesh().Indices();
     if (const Texture* tex = g->MainTexture()) item.textureId = tex->GetInstanceID();

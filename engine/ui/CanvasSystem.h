@@ -20,7 +20,8 @@ namespace engine::ui {
 class Canvas;
 class Graphic;
 
-// One graphic as a renderer draws it: its final mesh in world space, its texture (0 = white)
+// One graphic as a renderer draws it: its final mesh in world space with the colours it is drawn
+// in (Graphic::DrawColor), its texture (0 = white)
 // and how many masks above it clip it (the stencil value it is tested against).
 struct DrawItem {
   Ref<Graphic> graphic;

@@ -18,9 +18,10 @@ std::uint32_t EventTrigger::HandledKinds() const {
 }
 
 void EventTrigger::Raise(PointerEventKind kind, PointerEvent& e) {
-  // By index: a listener may add entries.
+  // By index: a listener may add entries (their events stay put, behind their pointers).
   for (std::size_t i = 0; i < triggers.size(); ++i) {
-    if (triggers[i].eventID == kind) triggers[i].callback.Invoke(e);
+    if (triggers[i].eventID != kind) continue;
+    if (Event<PointerEvent&>* callback = triggers[i].callback.get()) callback->Invoke(e);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A table of pointer event kinds and the events raised for them; the component handles exactly
 // the kinds its table lists.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,7 +14,18 @@ class EventTrigger : public CopyableComponent<EventTrigger>, public PointerHandl
  public:
   struct Entry : public Reflected {
     PointerEventKind eventID = PointerEventKind::CLICK;
-    Event<PointerEvent&> callback;
+    // Behind a pointer, so that an entry added while one is raised cannot move it.
+    std::unique_ptr<Event<PointerEvent&>> callback = std::make_unique<Event<PointerEvent&>>();
+
+    Entry() = default;
+    Entry(const Entry& other) : Reflected(other), eventID(other.eventID) {}
+    Entry(Entry&&) = default;
+    Entry& operator=(const Entry& other) {
+      eventID = other.eventID;
+      callback = std::make_unique<Event<PointerEvent&>>();
+      return *this;
+    }
+    Entry& operator=(Entry&&) = default;
     void VisitFields(FieldVisitor& v) override { VisitField(v, "eventID", eventID); }
   };
   std::vector<Entry> triggers;
@@ -21,7 +33,7 @@ class EventTrigger : public CopyableComponent<EventTrigger>, public PointerHandl
   // The entry of `kind`, added when missing.
   Entry& Get(PointerEventKind kind);
   ListenerId AddListener(PointerEventKind kind, std::function<void(PointerEvent&)> fn) {
-    return Get(kind).callback.AddListener(std::move(fn));
+    return Get(kind).callback->AddListener(std::move(fn));
   }
 
   std::uint32_t HandledKinds() const override;

@@ -49,6 +49,12 @@ void Graphic::Rebuild() {
   layoutDirty_ = false;
 }
 
+Color32 Graphic::DrawColor(const Color32& vertex) const {
+  Color c = ToColor(vertex) * renderTint_ * material.color;
+  c.a *= renderAlpha_;
+  return ToColor32(c);
+}
+
 bool Graphic::Raycast(const Vector2& screen, const Camera* camera) const {
   return GetRectTransform().ContainsScreenPoint(screen, camera);
 }

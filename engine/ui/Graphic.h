@@ -26,9 +26,15 @@ class Graphic : public CopyableComponent<Graphic>, public RectDimensionsListener
 
   const Color& GetColor() const { return color_; }
   void SetColor(const Color& c);
-  // The tint set by toggles and effects at draw time, without rebuilding (0 hides).
+  // Applied when drawn, without rebuilding the mesh: an alpha that toggles set (0 hides) and a
+  // tint that controls set for their state. A vertex is drawn in mesh colour × tint × material
+  // colour, its alpha also times the render alpha.
   float RenderAlpha() const { return renderAlpha_; }
   void SetRenderAlpha(float alpha) { renderAlpha_ = alpha; }
+  const Color& RenderTint() const { return renderTint_; }
+  void SetRenderTint(const Color& tint) { renderTint_ = tint; }
+  // The colour a vertex of the final mesh is drawn in.
+  Color32 DrawColor(const Color32& vertex) const;
 
   bool IsActive() const { return IsActiveAndEnabled(); }
   RectTransform& GetRectTransform() const { return RequireRect(GetSceneObject()); }
@@ -71,6 +77,7 @@ class Graphic : public CopyableComponent<Graphic>, public RectDimensionsListener
  private:
   Color color_ = Color::White();
   float renderAlpha_ = 1.0f;
+  Color renderTint_ = Color::White();
   bool verticesDirty_ = true;
   bool layoutDirty_ = true;
   int depth_ = -1;

@@ -113,8 +113,9 @@ int GridLayoutGroup::ColumnCount() const {
   const float width = self != nullptr ? self->Size().x : 0.0f;
   const float available = width - static_cast<float>(padding.left) - static_cast<float>(padding.right) + spacing.x;
   const float per = cellSize.x + spacing.x;
-  if (per <= 0.0f) return 1;
-  return std::max(1, static_cast<int>(std::floor(available / per + 1e-4f)));
+  const float columns = std::floor(available / per + 1e-4f);
+  if (!(per > 0.0f) || !std::isfinite(columns) || columns < 1.0f) return 1;
+  return columns > 100000.0f ? 100000 : static_cast<int>(columns);
 }
 
 void GridLayoutGroup::Arrange(RectTransform& self, const std::vector<RectTransform*>& children) {

@@ -18,7 +18,11 @@ enum class PointerEventKind : int {
   BEGIN_DRAG = 6, DRAG = 7, END_DRAG = 8, DROP = 9, SCROLL = 10,
 };
 const char* ToString(PointerEventKind kind);
-constexpr std::uint32_t KindBit(PointerEventKind kind) { return 1u << static_cast<int>(kind); }
+// 0 for a value outside the enumeration (a document may hold any number).
+constexpr std::uint32_t KindBit(PointerEventKind kind) {
+  const int k = static_cast<int>(kind);
+  return k >= 0 && k <= static_cast<int>(PointerEventKind::SCROLL) ? 1u << k : 0u;
+}
 
 enum class PointerButton : int { LEFT = 0, RIGHT = 1, MIDDLE = 2 };
 
@@ -27,6 +31,7 @@ struct RaycastResult {
   Ref<SceneObject> object;
   Ref<Graphic> graphic;
   int sortingOrder = 0;  // of the graphic's root canvas
+  int canvasIndex = 0;   // which root canvas, in drawing order
   int depth = 0;         // draw order within the canvas; higher is on top
   float distance = 0.0f; // from the event camera; 0 for overlay canvases
   Vector2 screenPosition{0.0f, 0.0f};

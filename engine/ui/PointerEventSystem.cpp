@@ -12,11 +12,22 @@
 
 namespace engine::ui {
 
+namespace {
+// Stable and without the temporary buffer std::stable_sort takes; the lists are short and
+// mostly in order already.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& v, Less less) {
+  for (std::size_t i = 1; i < v.size(); ++i) {
+    for (std::size_t j = i; j > 0 && less(v[j], v[j - 1]); --j) std::swap(v[j], v[j - 1]);
+  }
+}
+}  // namespace
+
 void GetRootCanvases(World& world, std::vector<Canvas*>& out) {
   out.clear();
   world.FindObjectsOfType<Canvas>(out);
   std::erase_if(out, [](Canvas* c) { return !c->IsActiveAndEnabled() || !c->IsRootCanvas(); });
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  InsertionSort(out, [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
 PointerEventSystem::PointerEventSystem() {
@@ -37,6 +48,7 @@ struct RaycastWalk {
   const Vector2& screen;
   const Camera* camera;
   const Canvas& canvas;
+  int canvasIndex;
   int& depth;
   std::vector<RaycastResult>& out;
   std::vector<Graphic*>& graphics;  // a stack: each object uses the part it appended
@@ -58,6 +70,7 @@ struct RaycastWalk {
       r.object = const_cast<SceneObject*>(&object);
       r.graphic = g;
       r.sortingOrder = canvas.sortingOrder;
+      r.canvasIndex = canvasIndex;
       r.depth = d;
       r.screenPosition = screen;
       if (auto world = g->GetRectTransform().ScreenPointToWorldPoint(screen, camera)) r.worldPosition = *world;
@@ -77,14 +90,21 @@ void PointerEventSystem::RaycastAll(const Vector2& screen, std::vector<RaycastRe
   if (world == nullptr) return;
   GetRootCanvases(*world, canvases_);
   int depth = 0;
-  for (const Canvas* canvas : canvases_) {
-    RaycastWalk walk{screen, canvas->EventCamera(), *canvas, depth, out, graphics_};
+  for (std::size_t i = 0; i < canvases_.size(); ++i) {
+    const Canvas* canvas = canvases_[i];
+    RaycastWalk walk{screen, canvas->EventCamera(), *canvas, static_cast<int>(i), depth, out, graphics_};
     walk.Walk(canvas->GetTransform(), false);
   }
-  std::stable_sort(out.begin(), out.end(), [](const RaycastResult& a, const RaycastResult& b) {
+  // Within a canvas the later drawn is on top. Between canvases of one sort order, those seen
+  // through a camera stand nearer or farther; overlay canvases (no distance) by drawing order.
+  // The walk finds hits bottom first: reversed, the list is nearly in order for the sort.
+  std::reverse(out.begin(), out.end());
+  InsertionSort(out, [](const RaycastResult& a, const RaycastResult& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-    if (a.depth != b.depth) return a.depth > b.depth;
-    return a.distance < b.distance;
+    if (a.canvasIndex != b.canvasIndex && a.distance > 0.0f && b.distance > 0.0f && a.distance != b.distance) {
+      return a.distance < b.distance;
+    }
+    return a.depth > b.depth;
   });
   for (std::size_t i = 0; i < out.size(); ++i) out[i].index = static_cast<int>(i);
 }
@@ -123,6 +143,8 @@ void PointerEventSystem::RunStage(FrameStage stage, World& world) {
     const bool released = t.phase == TouchPhase::ENDED || t.phase == TouchPhase::CANCELED;
     ProcessPointer(t.fingerId, true, t.position, pressed, released, !released, Vector2(0.0f));
   }
+  // On a touch platform the mouse is not a pointer of its own (windows mirror touches to it).
+  if (s.IsMobilePlatform()) return;
   ProcessPointer(kMousePointerId, false, s.MousePosition(), s.GetMouseButtonDown(0), s.GetMouseButtonUp(0),
                  s.GetMouseButton(0), Vector2(0.0f, s.MouseScroll()));
 }
@@ -230,8 +252,12 @@ void PointerEventSystem::Drag(PointerEvent& e, bool held) {
 }
 
 void PointerEventSystem::HandleEnterExit(PointerEvent& e, SceneObject* newEnter) {
-  // Drop hovered entries whose objects are gone.
+  // Drop hovered entries whose objects are gone. When the hovered object itself is gone, its
+  // innermost live ancestor that was entered counts as hovered, so the others stay entered.
   std::erase_if(e.hovered, [](const Ref<SceneObject>& r) { return !r; });
+  if (!e.pointerEnter && !e.pointerEnter.IsEmpty()) {
+    e.pointerEnter = e.hovered.empty() ? Ref<SceneObject>() : e.hovered.back();
+  }
   SceneObject* oldEnter = e.pointerEnter.Get();
   if (newEnter == nullptr || oldEnter == nullptr) {
     if (oldEnter == nullptr && newEnter == nullptr) {

@@ -37,6 +37,8 @@ class PointerEventSystem final : public WorldSystem {
   // targets, whose rectangle contains the point and that no ancestor mask clips away, over the
   // active root canvases; ordered by canvas sort order, then draw depth, then distance.
   void RaycastAll(const Vector2& screen, std::vector<RaycastResult>& out) const;
+  // The same at the event's pointer position.
+  void RaycastAll(const PointerEvent& event, std::vector<RaycastResult>& out) const { RaycastAll(event.position, out); }
   // The record of a pointer, or null when it has not been seen.
   PointerEvent* GetPointer(int pointerId);
   // Whether the pointer is over a UI receiver (the mouse by default).

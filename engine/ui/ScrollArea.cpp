@@ -77,11 +77,26 @@ void ScrollArea::OnDrag(PointerEvent& e) {
   onValueChanged.Invoke(GetNormalizedPosition());
 }
 
+void ScrollArea::OnScroll(PointerEvent& e) {
+  if (!IsActiveAndEnabled()) return;
+  Vector2 d(0.0f);
+  const float amount = (e.scrollDelta.y != 0.0f ? e.scrollDelta.y : e.scrollDelta.x) * scrollSensitivity;
+  if (vertical) {
+    d.y = -amount;
+  } else if (horizontal) {
+    d.x = amount;
+  }
+  if (d == Vector2(0.0f)) return;
+  MoveContent(d);
+  onValueChanged.Invoke(GetNormalizedPosition());
+}
+
 void ScrollArea::VisitFields(FieldVisitor& v) {
   VisitField(v, "content", content);
   VisitField(v, "viewport", viewport);
   VisitField(v, "horizontal", horizontal);
   VisitField(v, "vertical", vertical);
+  VisitField(v, "scrollSensitivity", scrollSensitivity);
 }
 
 }  // namespace engine::ui

@@ -19,6 +19,8 @@ class ScrollArea : public CopyableComponent<ScrollArea>, public PointerHandler {
   Ref<RectTransform> viewport;
   bool horizontal = true;
   bool vertical = true;
+  // Units of the viewport's space per step of the mouse wheel.
+  float scrollSensitivity = 1.0f;
   Event<Vector2> onValueChanged;
 
   float HorizontalNormalizedPosition() const { return NormalizedPosition(0); }
@@ -33,9 +35,12 @@ class ScrollArea : public CopyableComponent<ScrollArea>, public PointerHandler {
 
   std::uint32_t HandledKinds() const override {
     return KindBit(PointerEventKind::INITIALIZE_DRAG) | KindBit(PointerEventKind::BEGIN_DRAG) |
-           KindBit(PointerEventKind::DRAG) | KindBit(PointerEventKind::END_DRAG);
+           KindBit(PointerEventKind::DRAG) | KindBit(PointerEventKind::END_DRAG) | KindBit(PointerEventKind::SCROLL);
   }
   void OnDrag(PointerEvent& e) override;
+  // The wheel scrolls the vertical axis (the horizontal one when only that is on); wheel up
+  // shows what lies above.
+  void OnScroll(PointerEvent& e) override;
   void VisitFields(FieldVisitor& v) override;
 
  private:

@@ -8,12 +8,25 @@
 
 namespace engine::ui {
 
+// The tints of the target graphic per state.
+struct ColorBlock : public Reflected {
+  Color normalColor = Color::White();
+  Color highlightedColor{0.9607843f, 0.9607843f, 0.9607843f, 1.0f};
+  Color pressedColor{0.7843137f, 0.7843137f, 0.7843137f, 1.0f};
+  Color disabledColor{0.7843137f, 0.7843137f, 0.7843137f, 0.5019608f};
+  void VisitFields(FieldVisitor& v) override;
+};
+
 class Selectable : public Component, public PointerHandler {
  public:
   Ref<Graphic> targetGraphic;
+  ColorBlock colors;
 
   bool Interactable() const { return interactable_; }
-  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  void SetInteractable(bool interactable) {
+    interactable_ = interactable;
+    ApplyTint();
+  }
   // Active, enabled and interactable: only then does the control react to the pointer.
   bool IsInteractable() const { return interactable_ && IsActiveAndEnabled(); }
   bool IsPointerInside() const { return pointerInside_; }
@@ -23,25 +36,41 @@ class Selectable : public Component, public PointerHandler {
     return KindBit(PointerEventKind::ENTER) | KindBit(PointerEventKind::EXIT) | KindBit(PointerEventKind::DOWN) |
            KindBit(PointerEventKind::UP);
   }
-  void OnPointerEnter(PointerEvent&) override { pointerInside_ = true; }
-  void OnPointerExit(PointerEvent&) override { pointerInside_ = false; }
+  void OnPointerEnter(PointerEvent&) override {
+    pointerInside_ = true;
+    ApplyTint();
+  }
+  void OnPointerExit(PointerEvent&) override {
+    pointerInside_ = false;
+    ApplyTint();
+  }
   void OnPointerDown(PointerEvent& e) override {
     if (e.button == PointerButton::LEFT && IsInteractable()) pointerDown_ = true;
+    ApplyTint();
   }
   void OnPointerUp(PointerEvent& e) override {
     if (e.button == PointerButton::LEFT) pointerDown_ = false;
+    ApplyTint();
   }
   void OnCreate() override;
+  void OnEnable() override { ApplyTint(); }
   void OnDisable() override {
     pointerInside_ = false;
     pointerDown_ = false;
+    ApplyTint();
   }
+  // Sets the target graphic's tint for the current state.
+  void ApplyTint();
   void VisitFields(FieldVisitor& v) override;
 
  protected:
   Selectable() = default;
   Selectable(const Selectable& other)
-      : Component(other), PointerHandler(other), targetGraphic(other.targetGraphic), interactable_(other.interactable_) {}
+      : Component(other),
+        PointerHandler(other),
+        targetGraphic(other.targetGraphic),
+        colors(other.colors),
+        interactable_(other.interactable_) {}
 
  private:
   bool interactable_ = true;

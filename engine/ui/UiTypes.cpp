@@ -1,7 +1,6 @@
 #include "engine/ui/UiTypes.h"
 
 #include "engine/content/TypeRegistry.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
@@ -31,9 +30,6 @@ void RegisterUiTypes(TypeRegistry& r) {
   r.Register<ToggleGroup>("ToggleGroup");
   r.Register<ScrollArea>("ScrollArea");
   r.Register<EventTrigger>("EventTrigger");
-  // Camera canvases name their camera; cameras live in the render library, which registers
-  // nothing of its own yet.
-  if (!r.Contains("Camera")) r.Register<Camera>("Camera");
 }
 
 }  // namespace engine::ui

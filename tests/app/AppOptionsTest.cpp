@@ -59,3 +59,32 @@ TEST(AppOptions, PathOptionsNeedAValue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppOptions, ReadsScriptAndScreenSize) {
+  const auto r = ParseAppOptions({"--headless", "--script", "input.script", "--screen", "800x600"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->scriptFile, "input.script");
+  EXPECT_EQ(r.options->screenWidth, 800);
+  EXPECT_EQ(r.options->screenHeight, 600);
+  const auto d = ParseAppOptions({"--headless"});
+  ASSERT_TRUE(d.options);
+  EXPECT_FALSE(d.options->scriptFile);
+  EXPECT_EQ(d.options->screenWidth, 1280);
+  EXPECT_EQ(d.options->screenHeight, 720);
+}
+
+TEST(AppOptions, RejectsBadScreenSizesAndAnEmptyScript) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--screen", "800"}, {"--screen", "0x600"}, {"--screen", "800x"}, {"--screen", "x600"},
+      {"--screen", "800x-6"}, {"--screen", "wide"}, {"--script"}, {"--script", ""},
+  };
+  for (const auto& args : cases) {
+    const auto r = ParseAppOptions(args);
+    EXPECT_FALSE(r.options) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+    EXPECT_FALSE(r.error.empty());
+  }
+}
+
+}  // namespace

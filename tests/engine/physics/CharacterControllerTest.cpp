@@ -97,5 +97,43 @@ TEST_F(CharacterControllerTest, PushedOutOfAnOverlap) {
   EXPECT_NEAR(Pos().x, 1.5f, 0.02f);
 }
 
+TEST_F(CharacterControllerTest, StepsOntoLowObstaclesOnlyUpToTheStepOffset) {
+  Box("kerb", Vector3(0.0f, 0.1f, 5.0f), Vector3(4.0f, 0.2f, 4.0f));   // 0.2 high, from z = 3
+  Box("crate", Vector3(-6.0f, 0.3f, 5.0f), Vector3(4.0f, 0.6f, 4.0f));  // 0.6 high
+  cc->Move(Vector3(0.0f, -0.5f, 0.0f));
+  ASSERT_TRUE(cc->IsGrounded());
+  for (int i = 0; i < 40; ++i) cc->Move(Vector3(0.0f, -0.05f, 0.1f));
+  EXPECT_GT(Pos().z, 3.5f);
+  EXPECT_NEAR(Pos().y, 1.2f, 0.03f);
+  EXPECT_TRUE(cc->IsGrounded());
+
+  cc->GetTransform().SetPosition(Vector3(-6.0f, 1.01f, 0.0f));
+  cc->Move(Vector3(0.0f, -0.5f, 0.0f));
+  for (int i = 0; i < 40; ++i) cc->Move(Vector3(0.0f, -0.05f, 0.1f));
+  EXPECT_NEAR(Pos().z, 2.5f, 0.03f);  // stopped by the crate's side
+  EXPECT_NEAR(Pos().y, 1.0f, 0.03f);
+}
+
+TEST_F(CharacterControllerTest, SlopesSteeperThanTheLimitAreNotClimbed) {
+  // Two ramps rising along +z: 30 degrees and 60 degrees.
+  SceneObject& gentle = Place("gentle", Vector3(10.0f, 0.0f, 5.0f));
+  gentle.GetTransform().SetRotation(AngleAxis(-30.0f, Vector3(1.0f, 0.0f, 0.0f)));
+  gentle.AddComponent<BoxCollider>().SetSize(Vector3(4.0f, 0.2f, 8.0f));
+  SceneObject& steep = Place("steep", Vector3(20.0f, 0.0f, 5.0f));
+  steep.GetTransform().SetRotation(AngleAxis(-60.0f, Vector3(1.0f, 0.0f, 0.0f)));
+  steep.AddComponent<BoxCollider>().SetSize(Vector3(4.0f, 0.2f, 8.0f));
+
+  for (float x : {10.0f, 20.0f}) {
+    cc->GetTransform().SetPosition(Vector3(x, 1.01f, 0.0f));
+    cc->Move(Vector3(0.0f, -0.5f, 0.0f));
+    for (int i = 0; i < 80; ++i) cc->Move(Vector3(0.0f, -0.05f, 0.1f));
+    if (x == 10.0f) {
+      EXPECT_GT(Pos().y, 2.0f) << "gentle ramp climbed";
+    } else {
+      EXPECT_LT(Pos().y, 1.5f) << "steep ramp not climbed";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -271,6 +271,46 @@ TEST_F(QueryTest, OverlapSphereIsExactPerKind) {
   }
 }
 
+TEST_F(QueryTest, OverlapBoxPerKindAndTurned) {
+  BoxCollider& box = Box("box", Vector3(0.0f), Vector3(2.0f));
+  SphereCollider& sphere = Sphere("sphere", Vector3(10.0f, 0.0f, 0.0f), 1.0f);
+  MeshCollider& quad = Mesh("quad", Vector3(20.0f, 0.0f, 0.0f), QuadFacingMinusZ());
+  CapsuleCollider& capsule = Capsule("capsule", Vector3(30.0f, 0.0f, 0.0f));
+  struct Case {
+    Vector3 center;
+    Vector3 half;
+    Quaternion rotation;
+    const Collider* expected;
+  };
+  const Quaternion id = QuaternionIdentity();
+  const Case cases[] = {
+      {{1.6f, 0.0f, 0.0f}, Vector3(0.5f), id, nullptr},
+      {{1.4f, 0.0f, 0.0f}, Vector3(0.5f), id, &box},
+      // Turned 45 degrees, the box reaches sqrt(2) * 0.5 = 0.707 along x.
+      {{1.65f, 0.0f, 0.0f}, Vector3(0.5f), AngleAxis(45.0f, Vector3(0.0f, 0.0f, 1.0f)), &box},
+      {{11.6f, 0.0f, 0.0f}, Vector3(0.5f), id, nullptr},
+      {{11.4f, 0.0f, 0.0f}, Vector3(0.5f), id, &sphere},
+      {{20.0f, 0.0f, 0.6f}, Vector3(0.5f), id, nullptr},
+      {{20.0f, 0.0f, 0.4f}, Vector3(0.5f), id, &quad},
+      {{30.0f, 1.6f, 0.0f}, Vector3(0.5f), id, nullptr},  // the capsule reaches y = 1
+      {{30.0f, 1.4f, 0.0f}, Vector3(0.5f), id, &capsule},
+  };
+  for (const Case& c : cases) {
+    const auto found = physics.OverlapBox(c.center, c.half, c.rotation);
+    if (c.expected == nullptr) {
+      EXPECT_TRUE(found.empty()) << c.center.x << "," << c.center.y << "," << c.center.z;
+    } else {
+      ASSERT_EQ(found.size(), 1u) << c.center.x << "," << c.center.y << "," << c.center.z;
+      EXPECT_EQ(found[0], c.expected);
+    }
+  }
+  // A box over everything, into a buffer of two.
+  Collider* buffer[2] = {nullptr, nullptr};
+  EXPECT_EQ(physics.OverlapBox(Vector3(15.0f, 0.0f, 0.0f), Vector3(20.0f, 5.0f, 5.0f), std::span<Collider*>(buffer)), 2);
+  EXPECT_EQ(buffer[0], &box);
+  EXPECT_EQ(buffer[1], &sphere);
+}
+
 TEST_F(QueryTest, RayAgainstOneCollider) {
   BoxCollider& a = Box("a", Vector3(0.0f, 0.0f, 5.0f));
   Box("b", Vector3(0.0f, 0.0f, 3.0f));
@@ -295,6 +335,9 @@ TEST_F(QueryTest, DisabledAndDestroyedCollidersLeaveTheQueries) {
   EXPECT_FALSE(physics.RayCast(o, d).has_value());
   b.GetSceneObject().SetActive(true);
   world.Destroy(b.GetSceneObject());
+  // Gone for queries at once, though its memory waits for the frame's end.
+  EXPECT_FALSE(physics.RayCast(o, d).has_value());
+  EXPECT_TRUE(physics.OverlapSphere(Vector3(0.0f, 0.0f, 5.0f), 1.0f).empty());
   world.Step();
   EXPECT_FALSE(physics.RayCast(o, d).has_value());
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PhysicsFixture.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/RigidBody.h"
@@ -87,6 +90,26 @@ TEST_F(RigidBodyTest, ExplosionPushesAwayAndFallsOffWithDistance) {
   EXPECT_EQ(outside.Velocity(), Vector3(0.0f));
 }
 
+TEST_F(RigidBodyTest, ForceAtAPositionAlsoTurnsAndExplosionsLift) {
+  physics.SetGravity(Vector3(0.0f));
+  RigidBody& spun = Ball(Vector3(0.0f));
+  spun.AddForceAtPosition(Vector3(0.0f, 0.0f, 10.0f), Vector3(1.0f, 0.0f, 0.0f), ForceMode::IMPULSE);
+  RigidBody& lifted = Ball(Vector3(20.0f, 0.0f, 0.0f));
+  lifted.AddExplosionForce(10.0f, Vector3(18.0f, 0.0f, 0.0f), 10.0f, 2.0f, ForceMode::VELOCITY_CHANGE);
+  RigidBody& asleep = Ball(Vector3(40.0f, 0.0f, 0.0f));
+  asleep.Sleep();
+  asleep.AddForce(Vector3(1.0f, 0.0f, 0.0f), ForceMode::VELOCITY_CHANGE);
+  physics.Simulate(0.02f);
+  EXPECT_NEAR(spun.Velocity().z, 10.0f, 1e-3f);
+  // An impulse in +z applied at +x turns the body about -y (r x F).
+  EXPECT_LT(spun.AngularVelocity().y, -1.0f);
+  EXPECT_GT(lifted.Velocity().x, 0.0f);
+  EXPECT_GT(lifted.Velocity().y, 0.0f);
+  EXPECT_NEAR(glm::length(lifted.Velocity()), 10.0f * (1.0f - std::sqrt(8.0f) / 10.0f), 1e-3f);
+  EXPECT_FALSE(asleep.IsSleeping());
+  EXPECT_NEAR(asleep.Velocity().x, 1.0f, 1e-4f);
+}
+
 TEST_F(RigidBodyTest, KinematicBodyFollowsItsTransformAndIgnoresForces) {
   RigidBody& b = Ball(Vector3(0.0f, 5.0f, 0.0f));
   b.SetIsKinematic(true);
@@ -101,6 +124,19 @@ TEST_F(RigidBodyTest, KinematicBodyFollowsItsTransformAndIgnoresForces) {
   world.StepFrames(30);
   EXPECT_LT(b.GetTransform().Position().y, 4.5f);
   EXPECT_NEAR(b.GetTransform().Position().x, 3.0f, 1e-4f);
+}
+
+TEST_F(RigidBodyTest, MovingKinematicBodyPushesADynamicOne) {
+  physics.SetGravity(Vector3(0.0f));
+  RigidBody& pusher = Ball(Vector3(0.0f));
+  pusher.SetIsKinematic(true);
+  RigidBody& ball = Ball(Vector3(1.05f, 0.0f, 0.0f));
+  for (int i = 0; i < 30; ++i) {
+    pusher.GetTransform().Translate(Vector3(0.05f, 0.0f, 0.0f), Space::WORLD);
+    physics.Simulate(0.02f);
+  }
+  EXPECT_GT(ball.GetTransform().Position().x, 2.4f);
+  EXPECT_GT(ball.Velocity().x, 1.0f);
 }
 
 TEST_F(RigidBodyTest, MovingADynamicBodysTransformTeleportsIt) {
@@ -192,6 +228,114 @@ TEST_F(RigidBodyTest, BodyAddedAfterItsColliderTakesItOver) {
   const float y = s.GetTransform().Position().y;
   world.StepFrames(20);
   EXPECT_FLOAT_EQ(s.GetTransform().Position().y, y);
+}
+
+TEST_F(RigidBodyTest, QueriesFindEachColliderOfABody) {
+  // One body made of a box on its object and a sphere on a child, held still.
+  physics.SetGravity(Vector3(0.0f));
+  SceneObject& o = Place("body", Vector3(0.0f, 0.0f, 5.0f));
+  BoxCollider& box = o.AddComponent<BoxCollider>();
+  SceneObject& child = world.CreateObject("head", o.GetTransform());
+  child.GetTransform().SetLocalPosition(Vector3(0.0f, 0.0f, 3.0f));
+  SphereCollider& head = child.AddComponent<SphereCollider>();
+  RigidBody& body = o.AddComponent<RigidBody>();
+  world.StepFrames(2);
+  ASSERT_EQ(box.AttachedRigidBody(), &body);
+  ASSERT_EQ(head.AttachedRigidBody(), &body);
+
+  std::vector<RayHit> hits;
+  ASSERT_EQ(physics.RayCastAll(Vector3(0.0f), Vector3(0.0f, 0.0f, 1.0f), 100.0f, hits), 2);
+  EXPECT_EQ(hits[0].GetCollider(), &box);
+  EXPECT_EQ(hits[1].GetCollider(), &head);
+  EXPECT_NEAR(hits[1].distance, 7.5f, 1e-4f);
+  const auto headOnly = physics.OverlapSphere(Vector3(0.0f, 0.0f, 8.0f), 0.6f);
+  ASSERT_EQ(headOnly.size(), 1u);
+  EXPECT_EQ(headOnly[0], &head);
+  const auto boxOnly = physics.OverlapBox(Vector3(0.0f, 0.0f, 5.0f), Vector3(0.2f));
+  ASSERT_EQ(boxOnly.size(), 1u);
+  EXPECT_EQ(boxOnly[0], &box);
+  const auto swept = physics.SphereCast(Vector3(0.0f, 0.0f, 12.0f), 0.25f, Vector3(0.0f, 0.0f, -1.0f));
+  ASSERT_TRUE(swept.has_value());
+  EXPECT_EQ(swept->GetCollider(), &head);
+  EXPECT_NEAR(swept->distance, 3.25f, 0.02f);
+}
+
+TEST_F(RigidBodyTest, CharacterControllerIsStoppedByABody) {
+  physics.SetGravity(Vector3(0.0f));
+  RigidBody& b = Ball(Vector3(3.0f, 1.0f, 0.0f));
+  b.SetIsKinematic(true);
+  SceneObject& walker = Place("walker", Vector3(0.0f, 1.0f, 0.0f));
+  auto& cc = walker.AddComponent<CharacterController>();
+  EXPECT_EQ(cc.Move(Vector3(5.0f, 0.0f, 0.0f)), CollisionFlags::SIDES);
+  EXPECT_NEAR(walker.GetTransform().Position().x, 2.0f, 0.02f);
+}
+
+TEST_F(RigidBodyTest, RestsOnAMeshFloor) {
+  auto floor = std::make_shared<TriangleList>();
+  // Two triangles facing up.
+  floor->vertices = {{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}};
+  floor->indices = {0, 1, 2, 0, 2, 3};
+  Mesh("floor", Vector3(0.0f), floor);
+  RigidBody& ball = Ball(Vector3(0.0f, 3.0f, 0.0f));
+  Seconds(3.0f);
+  EXPECT_NEAR(ball.GetTransform().Position().y, 0.5f, 0.05f);
+}
+
+TEST_F(RigidBodyTest, IgnoredLayersFallThrough) {
+  Box("ground", Vector3(0.0f, -0.5f, 0.0f), Vector3(20.0f, 1.0f, 20.0f));
+  RigidBody& ghost = Ball(Vector3(0.0f, 1.0f, 0.0f));
+  ghost.GetSceneObject().SetLayer(8);
+  physics.IgnoreLayerCollision(8, 0);
+  EXPECT_TRUE(physics.GetIgnoreLayerCollision(0, 8));
+  Seconds(1.0f);
+  EXPECT_LT(ghost.GetTransform().Position().y, -1.0f);
+}
+
+TEST_F(RigidBodyTest, DynamicBodyWithANonConvexMeshIsReportedOnce) {
+  LogCapture log;
+  SceneObject& o = Place("o", Vector3(0.0f, 5.0f, 0.0f));
+  o.AddComponent<MeshCollider>().SetMesh(Cube());
+  RigidBody& b = o.AddComponent<RigidBody>();
+  b.SetMass(2.0f);
+  world.StepFrames(5);
+  EXPECT_EQ(log.CountContaining(LogKind::ERROR, "non-convex mesh"), 1);
+  // The mesh still answers queries where the body is.
+  const auto hit = physics.RayCast(o.GetTransform().Position() + Vector3(0.0f, 0.0f, -5.0f), Vector3(0.0f, 0.0f, 1.0f));
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->GetCollider(), o.GetComponent<MeshCollider>());
+}
+
+TEST_F(RigidBodyTest, CopiedRagdollIsJointedWithinTheCopy) {
+  SceneObject& upper = Place("upper", Vector3(0.0f, 10.0f, 0.0f));
+  upper.AddComponent<CapsuleCollider>();
+  RigidBody& upperBody = upper.AddComponent<RigidBody>();
+  upperBody.SetIsKinematic(true);
+  SceneObject& lower = world.CreateObject("lower", upper.GetTransform());
+  lower.GetTransform().SetLocalPosition(Vector3(0.0f, -2.0f, 0.0f));
+  lower.AddComponent<CapsuleCollider>();
+  lower.AddComponent<RigidBody>().SetIsKinematic(true);
+  auto& joint = lower.AddComponent<CharacterJoint>();
+  joint.connectedBody = upperBody;
+  joint.anchor = Vector3(0.0f, 1.0f, 0.0f);
+
+  SceneObject& copy = world.Instantiate(upper);
+  copy.GetTransform().SetPosition(Vector3(20.0f, 10.0f, 0.0f));
+  SceneObject* copyLower = copy.GetTransform().FindChild("lower") ? &copy.GetTransform().FindChild("lower")->GetSceneObject() : nullptr;
+  ASSERT_NE(copyLower, nullptr);
+  auto* copyJoint = copyLower->GetComponent<CharacterJoint>();
+  ASSERT_NE(copyJoint, nullptr);
+  EXPECT_EQ(copyJoint->connectedBody.Get(), copy.GetComponent<RigidBody>());
+  EXPECT_FLOAT_EQ(copyJoint->swing1Limit, joint.swing1Limit);
+  EXPECT_TRUE(copy.GetComponent<RigidBody>()->IsKinematic());
+
+  world.StepFrames(3);
+  for (SceneObject* o : {&copy, copyLower}) o->GetComponent<RigidBody>()->SetIsKinematic(false);
+  world.StepFrames(30);
+  EXPECT_LT(copy.GetTransform().Position().y, 9.0f);
+  EXPECT_FLOAT_EQ(upper.GetTransform().Position().y, 10.0f);  // the original stays put
+  const Vector3 a = copyLower->GetTransform().TransformPoint(Vector3(0.0f, 1.0f, 0.0f));
+  const Vector3 b = copy.GetTransform().TransformPoint(Vector3(0.0f, -1.0f, 0.0f));
+  EXPECT_LT(glm::length(a - b), 0.05f);
 }
 
 }  // namespace

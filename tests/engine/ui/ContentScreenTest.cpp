@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine::ui {
@@ -53,6 +54,7 @@ class ContentScreenTest : public UiFixture {
     root = std::filesystem::temp_directory_path() / ("vorlat-ui-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(root / "templates");
     std::ofstream(root / "templates" / "MainMenu.json") << kMainMenu;
+    RegisterRenderTypes(types);
     RegisterUiTypes(types);
     library = &world.AddSystem<ContentLibrary>(world, root, types);
   }

@@ -122,5 +122,37 @@ TEST_F(ControlsTest, ScrollAreaNormalisedPositions) {
   EXPECT_EQ(content.AnchoredPosition(), before);
 }
 
+TEST_F(ControlsTest, ControlsTintTheirTargetByStateAndTheDrawListShowsIt) {
+  Graphic& g = MakeGraphic("Play", canvas.GetTransform());
+  Button& b = g.GetSceneObject().AddComponent<Button>();
+  events->ProcessPointer(kMousePointerId, false, Vector2(640.0f, 360.0f), true, false, true, Vector2(0.0f));
+  EXPECT_EQ(g.RenderTint(), b.colors.pressedColor);
+  world.Step();
+  std::vector<DrawItem> items;
+  world.GetSystem<CanvasSystem>()->CaptureDrawList(world, items);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].colors[0], Color32(200, 200, 200, 255));  // white × 0.784
+  events->ProcessPointer(kMousePointerId, false, Vector2(640.0f, 360.0f), false, true, false, Vector2(0.0f));
+  EXPECT_EQ(g.RenderTint(), b.colors.highlightedColor);
+  b.SetInteractable(false);
+  EXPECT_EQ(g.RenderTint(), b.colors.disabledColor);
+  events->ProcessPointer(kMousePointerId, false, Vector2(0.0f), false, false, false, Vector2(0.0f));
+  b.SetInteractable(true);
+  EXPECT_EQ(g.RenderTint(), b.colors.normalColor);
+}
+
+TEST_F(ControlsTest, TheWheelScrollsTheContentUnderThePointer) {
+  RectTransform& view = MakeRect("Viewport", canvas.GetTransform(), Vector2(0.0f), Vector2(200.0f, 100.0f));
+  auto& scroll = view.GetSceneObject().AddComponent<ScrollArea>();
+  view.GetSceneObject().AddComponent<Graphic>();
+  RectTransform& content = MakeRect("Content", view.GetTransform(), Vector2(0.0f), Vector2(200.0f, 300.0f));
+  scroll.content = &content;
+  scroll.scrollSensitivity = 10.0f;
+  scroll.horizontal = false;
+  const float before = content.AnchoredPosition().y;
+  events->ProcessPointer(kMousePointerId, false, Vector2(640.0f, 360.0f), false, false, false, Vector2(0.0f, 2.0f));
+  EXPECT_FLOAT_EQ(content.AnchoredPosition().y, before - 20.0f);
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -81,6 +81,7 @@ TEST_F(LayoutTest, GridColumnCount) {
       {429.0f, 0, 0, 100.0f, 10.0f, 3},
       {500.0f, 30, 30, 100.0f, 0.0f, 4},  // 440 / 100
       {50.0f, 0, 0, 100.0f, 10.0f, 1},    // never fewer than one
+      {500.0f, 0, 0, 0.0f, 0.0f, 1},      // no cell width: one column, no division by zero
   };
   auto& grid = panel->GetSceneObject().AddComponent<GridLayoutGroup>();
   for (const Case& c : cases) {

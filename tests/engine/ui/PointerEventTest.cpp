@@ -125,6 +125,18 @@ TEST_F(PointerEventTest, HoverEntersAndExitsUpTheHierarchyBelowTheCommonAncestor
   EXPECT_EQ(log, (Log{"Left:ENTER", "Panel:ENTER", "Left:EXIT", "Right:ENTER", "Right:EXIT", "Panel:EXIT"}));
 }
 
+TEST_F(PointerEventTest, AHoveredObjectDestroyedKeepsItsAncestorsEntered) {
+  Recorder& panel = Receiver("Panel", canvas.GetTransform(), Vector2(0.0f), Vector2(400.0f),
+                             KindBit(PointerEventKind::ENTER) | KindBit(PointerEventKind::EXIT));
+  Recorder& item = Receiver("Item", panel.GetTransform(), Vector2(0.0f), Vector2(100.0f),
+                            KindBit(PointerEventKind::ENTER) | KindBit(PointerEventKind::EXIT));
+  Mouse(At(0, 0), false, false, false);
+  world.Destroy(item.GetSceneObject());
+  Mouse(At(0, 0), false, false, false);
+  Mouse(At(500, 0), false, false, false);
+  EXPECT_EQ(log, (Log{"Item:ENTER", "Panel:ENTER", "Panel:EXIT"}));
+}
+
 TEST_F(PointerEventTest, RaycastOrderIsTopmostFirstOverSiblingsChildrenAndCanvases) {
   Canvas& top = MakeCanvas("Top", 5);
   Graphic& c = MakeGraphic("C", canvas.GetTransform());
@@ -148,6 +160,31 @@ TEST_F(PointerEventTest, RaycastOrderIsTopmostFirstOverSiblingsChildrenAndCanvas
   c.GetTransform().SetAsLastSibling();
   events->RaycastAll(At(10, 10), hits);
   EXPECT_EQ(hits[1].object->Name(), "C");
+}
+
+TEST_F(PointerEventTest, WorldCanvasesOfOneSortOrderAreOrderedByDistance) {
+  SceneObject& camObject = world.CreateObject("Camera");
+  camObject.SetTag("MainCamera");
+  camObject.AddComponent<Camera>();
+  // Two 1000-unit world canvases facing the camera at z = 20 and z = 10; the far one made first.
+  auto worldCanvas = [&](const char* name, float z) -> Canvas& {
+    Canvas& c = MakeCanvas(name);
+    c.renderMode = RenderMode::WORLD_SPACE;
+    c.GetRectTransform().SetSizeDelta(Vector2(1000.0f));
+    c.GetTransform().SetPosition(Vector3(0.0f, 0.0f, z));
+    c.GetTransform().SetLocalScale(Vector3(0.01f));
+    MakeGraphic(std::string(name) + "Panel", c.GetTransform(), Vector2(0.0f), Vector2(1000.0f));
+    return c;
+  };
+  worldCanvas("Far", 20.0f);
+  worldCanvas("Near", 10.0f);
+  canvas.GetSceneObject().SetActive(false);
+  std::vector<RaycastResult> hits;
+  events->RaycastAll(At(0, 0), hits);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].object->Name(), "NearPanel");
+  EXPECT_NEAR(hits[0].distance, 10.0f, 1e-3f);
+  EXPECT_EQ(hits[1].object->Name(), "FarPanel");
 }
 
 TEST_F(PointerEventTest, MasksClipHitsOfTheirDescendantsAndRotatedRectsHitByShape) {
@@ -192,12 +229,17 @@ TEST_F(PointerEventTest, EventTriggerHandlesExactlyTheKindsOfItsTable) {
   trigger.AddListener(PointerEventKind::BEGIN_DRAG, [&](PointerEvent& e) {
     ++begins;
     e.position = Vector2(1.0f, 2.0f);  // receivers may rewrite the shared record
+    // Growing the table from inside a raise is safe.
+    for (int i = 0; i < 8; ++i) trigger.triggers.emplace_back().eventID = PointerEventKind::DROP;
   });
   EXPECT_TRUE(CanHandle(hotSpot.GetSceneObject(), PointerEventKind::BEGIN_DRAG));
   EXPECT_FALSE(CanHandle(hotSpot.GetSceneObject(), PointerEventKind::CLICK));
   PointerEvent e;
   Execute(&hotSpot.GetSceneObject(), e, PointerEventKind::BEGIN_DRAG);
   EXPECT_EQ(begins, 1);
+  // A kind out of the enumeration, as a broken document may give, handles nothing.
+  trigger.triggers.emplace_back().eventID = static_cast<PointerEventKind>(99);
+  EXPECT_EQ(trigger.HandledKinds(), KindBit(PointerEventKind::BEGIN_DRAG) | KindBit(PointerEventKind::DROP));
   EXPECT_EQ(e.position, Vector2(1.0f, 2.0f));
 }
 
@@ -231,6 +273,37 @@ TEST_F(UiFixture, ScriptedClickOnAPathRaisesTheButtonsClickExactlyOnce) {
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(otherClicks, 0);
   EXPECT_TRUE(captured.Contains("no UI element at 'Canvas/Menu/Missing'"));
+}
+
+TEST_F(UiFixture, ScriptedTouchesTapAButtonThroughTheFrame) {
+  auto script = std::make_unique<ScriptedInput>();
+  // Began and ended at one time: the end waits a frame so the press is seen.
+  script->Parse("0 touch 4 began 640 360\n0 touch 4 ended 640 360\n0.5 touch 5 began 10 10\n0.6 touch 5 ended 10 10\n");
+  input->SetBackend(std::move(script));
+  Canvas& canvas = MakeCanvas();
+  Graphic& g = MakeGraphic("Play", canvas.GetTransform());
+  int clicks = 0;
+  g.GetSceneObject().AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
+  world.Step();
+  EXPECT_TRUE(events->IsPointerOverUI(4));
+  world.Step();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(events->IsPointerOverUI(4));  // exit after the release
+  world.StepFrames(60);
+  EXPECT_EQ(clicks, 1);  // the second touch missed
+}
+
+TEST_F(UiFixture, OnATouchPlatformTheMouseIsNoPointer) {
+  input->State().SetMobilePlatform(true);
+  auto script = std::make_unique<ScriptedInput>();
+  script->Parse("0 tap 640 360\n");
+  input->SetBackend(std::move(script));
+  Canvas& canvas = MakeCanvas();
+  int clicks = 0;
+  MakeGraphic("Play", canvas.GetTransform()).GetSceneObject().AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
+  world.StepFrames(3);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(events->GetPointer(kMousePointerId), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "engine/audio/AudioListener.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+void AudioListener::OnEnable() { AudioSystem::Of(GetWorld()).AddListener(*this); }
+
+void AudioListener::OnDisable() {
+  if (World* w = World::Current()) {
+    if (auto* s = w->GetSystem<AudioSystem>()) s->RemoveListener(*this);
+  }
+}
+
+}  // namespace engine
