@@ -202,7 +202,11 @@ bool NavigationMesh::BuildTile(int tx, int ty) {
   const float tileMinZ = origin_.z + static_cast<float>(ty) * tileWorld_;
   const float pad = static_cast<float>(cfg.borderSize) * cfg.cs;
   cfg.bmin[0] = tileMinX - pad;
-  cfg.bmin[1] = geometry_.BoundsMin().y;
+  // Recast rounds span tops up to whole cells: start half a cell low and take the half cell
+  // off the finished tile, so surfaces come out within half a cell of the geometry (exact for
+  // heights a whole number of cells apart).
+  const float halfCell = cfg.ch * 0.5f;
+  cfg.bmin[1] = geometry_.BoundsMin().y - halfCell;
   cfg.bmin[2] = tileMinZ - pad;
   cfg.bmax[0] = tileMinX + tileWorld_ + pad;
   cfg.bmax[1] = geometry_.BoundsMax().y + s.agentHeight;
@@ -337,6 +341,9 @@ bool NavigationMesh::BuildTile(int tx, int ty) {
   params.tileLayer = 0;
   rcVcopy(params.bmin, r.pmesh->bmin);
   rcVcopy(params.bmax, r.pmesh->bmax);
+  params.bmin[1] -= halfCell;
+  params.bmax[1] -= halfCell;
+  for (int i = 0; i < r.dmesh->nverts; ++i) r.dmesh->verts[i * 3 + 1] -= halfCell;
   params.cs = cfg.cs;
   params.ch = cfg.ch;
   params.buildBvTree = true;

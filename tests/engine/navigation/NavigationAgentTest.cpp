@@ -36,7 +36,7 @@ TEST_F(NavigationAgentTest, WalksRoundTheWallToItsDestination) {
   const Vector3 p = agent.GetTransform().Position();
   EXPECT_NEAR(p.x, -5.0f, 0.05f);
   EXPECT_NEAR(p.z, -2.0f, 0.05f);
-  EXPECT_NEAR(p.y, 0.0f, 0.25f);
+  EXPECT_NEAR(p.y, 0.0f, 0.01f);  // the floor's height, not a voxel above it
   EXPECT_EQ(agent.Velocity(), Vector3(0.0f));
   // About the path's length at walking speed, plus braking.
   EXPECT_GT(frames / 60.0f, planned / agent.speed);
@@ -144,8 +144,8 @@ TEST_F(NavigationAgentTest, WalkersLeanAwayFromEnabledAgentsOnly) {
   EXPECT_GT(widestSwerve(), 0.1f);
   bystander.SetEnabled(false);
   EXPECT_LT(widestSwerve(), 1e-3f);
-  // It stood still throughout (on the mesh, which lies within a cell height above the floor).
-  EXPECT_NEAR(glm::distance(bystander.GetTransform().Position(), Vector3(-3, 0, -7.6f)), 0.0f, 0.11f);
+  // It stood still throughout.
+  EXPECT_NEAR(glm::distance(bystander.GetTransform().Position(), Vector3(-3, 0, -7.6f)), 0.0f, 0.01f);
 }
 
 TEST_F(NavigationAgentTest, ObjectMovedByOtherCodeWalksOnFromThere) {

@@ -38,7 +38,7 @@ TEST_F(NavigationLinkTest, AgentStopsOnTheLadderUntilTheLinkIsCompleted) {
   const int walk = StepUntil([&] { return agent.RemainingDistance() == 0.0f; }, 600);
   EXPECT_LT(walk, 600);
   EXPECT_NEAR(agent.GetTransform().Position().z, 8.0f, 0.05f);
-  EXPECT_NEAR(agent.GetTransform().Position().y, 3.0f, 0.25f);
+  EXPECT_NEAR(agent.GetTransform().Position().y, 3.0f, 0.01f);
 }
 
 TEST_F(NavigationLinkTest, LinkDataFollowsTheDirectionOfTravel) {
