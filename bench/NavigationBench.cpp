@@ -125,6 +125,24 @@ void BM_PathQueryRawDetour(benchmark::State& state) {
 }
 BENCHMARK(BM_PathQueryRawDetour)->Unit(benchmark::kMicrosecond);
 
+// A carving crate moved by a metre every iteration: the tiles under it are cut again.
+void BM_CarveMove(benchmark::State& state) {
+  Stage& stage = SharedStage();
+  engine::NavigationMesh& mesh = stage.Mesh();
+  std::vector<engine::NavigationCarve> carves(1);
+  engine::NavigationCarve& c = carves[0];
+  c.minY = 0.0f;
+  c.maxY = 2.0f;
+  float x = 0.0f;
+  for (auto _ : state) {
+    x = x > 4.0f ? 0.0f : x + 1.0f;
+    c.footprint = {Vector3(x - 1, 0, 3), Vector3(x + 1, 0, 3), Vector3(x + 1, 0, 5), Vector3(x - 1, 0, 5)};
+    mesh.UpdateCarves(carves, 0.1f);
+  }
+  mesh.UpdateCarves({}, 0.1f);
+}
+BENCHMARK(BM_CarveMove)->Unit(benchmark::kMillisecond);
+
 // One navigation frame (link and obstacle sync, then every agent's step) of 100 agents that
 // pick a new destination whenever they arrive.
 void BM_AgentsStep(benchmark::State& state) {
