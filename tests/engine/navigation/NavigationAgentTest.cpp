@@ -158,6 +158,26 @@ TEST_F(NavigationAgentTest, ObjectMovedByOtherCodeWalksOnFromThere) {
   EXPECT_NEAR(agent.GetTransform().Position().z, -8.0f, 0.05f);
 }
 
+TEST_F(NavigationAgentTest, CopiedAgentKeepsTheSettingsAndWalksOnItsOwn) {
+  NavigationAgent& original = MakeAgent("Walker", Vector3(-8, 0, -8));
+  original.speed = 2.0f;
+  original.autoTraverseOffMeshLink = false;
+  ASSERT_TRUE(original.SetDestination(Vector3(2, 0, -8)));
+  world.StepFrames(30);
+  SceneObject& copy = world.Instantiate(original.GetSceneObject());
+  auto* clone = copy.GetComponent<NavigationAgent>();
+  ASSERT_NE(clone, nullptr);
+  EXPECT_EQ(clone->speed, 2.0f);
+  EXPECT_FALSE(clone->autoTraverseOffMeshLink);
+  EXPECT_FALSE(clone->HasPath());
+  clone->Warp(Vector3(-8, 0, -9));
+  ASSERT_TRUE(clone->SetDestination(Vector3(-3, 0, -9)));
+  world.StepFrames(60 * 6);
+  EXPECT_NEAR(original.GetTransform().Position().x, 2.0f, 0.05f);
+  EXPECT_NEAR(copy.GetTransform().Position().x, -3.0f, 0.05f);
+  EXPECT_NEAR(copy.GetTransform().Position().z, -9.0f, 0.05f);
+}
+
 TEST_F(NavigationAgentTest, AgentOffTheMeshCannotTakeADestination) {
   NavigationAgent& agent = MakeAgent("Lost", Vector3(50, 0, 50));
   EXPECT_FALSE(agent.SetDestination(Vector3(0, 0, -8)));
