@@ -29,6 +29,8 @@
 #include "engine/ui/UiTypes.h"
 #include "framework/ai/FrameworkBtTypes.h"
 #include "framework/foundation/FoundationTypes.h"
+#include "game/flow/GameFlowTypes.h"
+#include "game/world/GameWorldTypes.h"
 
 namespace {
 
@@ -41,6 +43,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
   Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
   engine::RegisterAudioTypes(types);
   engine::RegisterPhysicsTypes(types);
+  RegisterGameWorldTypes(types);
+  RegisterGameFlowTypes(types);
 }
 
 std::filesystem::path ExecutableDirectory() {

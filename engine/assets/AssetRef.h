@@ -36,6 +36,8 @@ class AssetRefBase : public ExtensionField {
 
   // Visitors see the path and a clip's length as fields; a JSON reader's visit binds the field.
   void VisitFields(FieldVisitor& v) override;
+  // Documents may name the asset by its path alone: "clip": "media/ui/enter.wav".
+  const char* ShorthandKey() const override { return "path"; }
 
  private:
   std::string path_;

@@ -367,8 +367,19 @@ void JsonFieldReader::VisitRef(const char* name, RefBase& ref, const RefTarget& 
   ref.Reset();
 }
 
-void JsonFieldReader::VisitRecord(const char* name, Reflected& record) {
+void JsonFieldReader::VisitExtension(const char* name, ExtensionField& field) {
   const Json* j = Find(name);
+  const char* key = field.ShorthandKey();
+  if (j != nullptr && key != nullptr && !j->is_object() && !j->is_null()) {
+    const Json whole = Json::object({{key, *j}});
+    return ReadRecord(name, &whole, field);
+  }
+  ReadRecord(name, j, field);  // Find() has taken the value already (list elements are read once)
+}
+
+void JsonFieldReader::VisitRecord(const char* name, Reflected& record) { ReadRecord(name, Find(name), record); }
+
+void JsonFieldReader::ReadRecord(const char* name, const Json* j, Reflected& record) {
   if (j == nullptr) return;
   if (!j->is_object()) return Fail(name, std::string("expected an object, got ") + JsonKindName(*j));
   const bool named = name != nullptr && *name != '\0';

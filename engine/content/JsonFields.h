@@ -100,9 +100,12 @@ class JsonFieldReader : public FieldVisitor {
   void VisitLayerMask(const char* name, uint32_t& mask) override;
   void VisitRef(const char* name, RefBase& ref, const RefTarget& target) override;
   void VisitRecord(const char* name, Reflected& record) override;
+  void VisitExtension(const char* name, ExtensionField& field) override;
   void VisitList(const char* name, ListAccess& list) override;
 
  protected:
+  // Reads `record` from the object `j` (absent when null).
+  void ReadRecord(const char* name, const Json* j, Reflected& record);
   // The value for field `name`, or null when the key is absent (the field keeps its value).
   const Json* Find(const char* name);
   std::string PathOf(const char* name) const;

@@ -12,6 +12,8 @@ using ListenerId = int;
 
 // A listener added during an invocation runs from the next invocation on; one removed during an
 // invocation does not run again, not even later in the same invocation. No allocation per call.
+// The event must outlive its invocation: a listener that ends the event's owner uses the
+// deferred World::Destroy, never DestroyImmediate.
 template <class... Args>
 class Event {
  public:

@@ -37,7 +37,12 @@ class Reflected {
 // A field kind that a later library adds (behaviour-tree shared variables, say). Visitors that do
 // not know the kind see it as a record of its own fields; those that do override VisitExtension
 // and recognise it by its dynamic type.
-class ExtensionField : public Reflected {};
+class ExtensionField : public Reflected {
+ public:
+  // The field a document may give as a bare value in place of the whole object ("clip":
+  // "media/a.wav" for {"path": "media/a.wav"}); none by default.
+  virtual const char* ShorthandKey() const { return nullptr; }
+};
 
 // A list field seen through its size and elements, whatever the element kind.
 class ListAccess {

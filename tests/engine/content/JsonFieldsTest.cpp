@@ -262,3 +262,39 @@ TEST(JsonFields, ExtensionKindsTravelAsRecordsUnlessAVisitorKnowsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+struct NamedByPath : engine::ExtensionField {
+  std::string path;
+  const char* ShorthandKey() const override { return "path"; }
+  void VisitFields(engine::FieldVisitor& v) override { engine::VisitField(v, "path", path); }
+};
+
+struct NoShorthand : engine::ExtensionField {
+  std::string path;
+  void VisitFields(engine::FieldVisitor& v) override { engine::VisitField(v, "path", path); }
+};
+
+struct HoldsExtensions : engine::Reflected {
+  NamedByPath clip;
+  NoShorthand other;
+  void VisitFields(engine::FieldVisitor& v) override {
+    engine::VisitField(v, "clip", clip);
+    engine::VisitField(v, "other", other);
+  }
+};
+
+TEST(JsonFields, ExtensionWithAShorthandReadsABareValue) {
+  HoldsExtensions h;
+  ASSERT_TRUE(engine::ReadJsonText(R"({"clip": "media/a.wav"})", h).Ok());
+  EXPECT_EQ(h.clip.path, "media/a.wav");
+  ASSERT_TRUE(engine::ReadJsonText(R"({"clip": {"path": "media/b.wav"}})", h).Ok());
+  EXPECT_EQ(h.clip.path, "media/b.wav");
+  // Without a shorthand a bare value is still a misfit, named as such.
+  const engine::JsonReadResult r = engine::ReadJsonText(R"({"other": "x"})", h);
+  ASSERT_FALSE(r.Ok());
+  EXPECT_EQ(r.errors[0].path, "other");
+}
+
+}  // namespace
