@@ -16,6 +16,9 @@ struct NavigationBuildSettings : Reflected {
   float edgeMaxLength = 12.0f;
   float edgeMaxError = 1.3f;
   float linkRadius = 0.0f;      // snapping radius of link ends; 0 takes the agent radius
+  // Drop-down links made along ledges down to this height (none at 0), one per this spacing.
+  float dropHeight = 0.0f;
+  float dropLinkSpacing = 2.0f;
 
   void VisitFields(FieldVisitor& v) override {
     v.Visit("agentRadius", agentRadius);
@@ -29,6 +32,8 @@ struct NavigationBuildSettings : Reflected {
     v.Visit("edgeMaxLength", edgeMaxLength);
     v.Visit("edgeMaxError", edgeMaxError);
     v.Visit("linkRadius", linkRadius);
+    v.Visit("dropHeight", dropHeight);
+    v.Visit("dropLinkSpacing", dropLinkSpacing);
   }
 };
 

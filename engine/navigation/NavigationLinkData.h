@@ -3,10 +3,9 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 #include "engine/navigation/LinkType.h"
+#include "engine/navigation/NavigationLink.h"
 
 namespace engine {
-
-class NavigationLink;
 
 struct NavigationLinkData {
   bool valid = false;

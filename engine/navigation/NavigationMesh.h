@@ -43,7 +43,9 @@ class NavigationMesh {
   // must hold the same links in the same order (a new set of links needs a new build).
   bool UpdateCarves(const std::vector<NavigationCarve>& carves, float tolerance);
   bool UpdateLinks(const std::vector<NavigationLinkRecord>& links);
+  // Authored links first, then the ones the build made (drop-downs).
   const std::vector<NavigationLinkRecord>& Links() const { return links_; }
+  std::size_t AuthoredLinkCount() const { return authoredLinks_; }
   const std::vector<NavigationCarve>& Carves() const { return carves_; }
   // Bumped whenever tiles are replaced: polygon references taken before may have gone stale.
   uint32_t Version() const { return version_; }
@@ -91,12 +93,15 @@ class NavigationMesh {
   void MarkTilesTouching(const Vector3& bmin, const Vector3& bmax, std::vector<uint8_t>& marks) const;
   bool RebuildMarked(const std::vector<uint8_t>& marks);
   void AssignCostAreas();
+  // Drop-down links from the mesh's outer edges to the surfaces below them.
+  void GenerateDropDowns(std::vector<NavigationLinkRecord>& out) const;
 
   NavigationBuildSettings settings_;
   NavigationGeometry geometry_;
   std::vector<int> recastAreas_;  // per triangle, after the slope test
   std::vector<float> triBounds_;  // min x, min z, max x, max z per triangle
   std::vector<NavigationLinkRecord> links_;
+  std::size_t authoredLinks_ = 0;
   std::vector<int> linkDetourAreas_;
   std::vector<NavigationCarve> carves_;
   dtNavMesh* nav_ = nullptr;

@@ -177,7 +177,7 @@ void NavigationSystem::UpdateScene(SceneMesh& entry) {
   if (entry.mesh == nullptr) return;
   NavigationMesh& mesh = *entry.mesh;
   CollectLinks(entry.sceneHandle, linkScratch_);
-  bool sameLinks = linkScratch_.size() == mesh.Links().size();
+  bool sameLinks = linkScratch_.size() == mesh.AuthoredLinkCount();
   for (std::size_t i = 0; sameLinks && i < linkScratch_.size(); ++i) {
     sameLinks = linkScratch_[i].link == mesh.Links()[i].link;
   }
