@@ -61,6 +61,12 @@ std::string Where(std::string_view file, std::string_view field) {
 }
 }  // namespace
 
+std::string AssetCache::ReferringFile() const {
+  if (!referringFile_.empty()) return referringFile_;
+  if (const ContentLibrary* library = ContentLibrary::Current()) return library->ReadingFile();
+  return {};
+}
+
 bool AssetCache::Resolve(AssetRefBase& ref, std::string_view referringFile, std::string_view fieldPath) {
   ref.Unbind();
   const std::string& path = ref.Path();

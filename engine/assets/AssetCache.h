@@ -54,7 +54,8 @@ class AssetCache final : public WorldSystem {
 
   // The file whose fields are being read, named in the errors of references that fail. Set by
   // an AssetFileScope around the read.
-  const std::string& ReferringFile() const { return referringFile_; }
+  // Without a scope, the content file the world's content library is reading, if any.
+  std::string ReferringFile() const;
 
   // A second loader for one kind replaces the first.
   template <class T>

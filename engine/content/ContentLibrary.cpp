@@ -185,7 +185,10 @@ Reflected* ContentLibrary::DataAsset(const std::string& name) {
     }
     AssetRefCodec refs(*this);
     JsonFieldReader reader(&refs);
+    const std::string outer = readingFile_;
+    readingFile_ = file;
     const JsonReadResult r = reader.Read(*it, *asset, "fields");
+    readingFile_ = outer;
     for (const JsonFieldIssue& e : r.errors) ReportContentError(file, e.path, e.message);
     for (const std::string& u : r.unknownKeys) ReportContentError(file, u, "unknown field");
   }

@@ -57,6 +57,9 @@ class ContentLibrary final : public WorldSystem, public TemplateSource {
   // Its components never run hooks. Null when it cannot be built.
   SceneObject* TemplateObject(const std::string& name);
   SceneObject* HeldTemplate(const std::string& name) override { return TemplateObject(name); }
+  // The content file whose fields are being read right now ("" outside a read).
+  void SetReadingFile(const std::string& file) override { readingFile_ = file; }
+  std::string ReadingFile() const override { return readingFile_; }
   // The same for a template document at a resource path.
   SceneObject* ResourceTemplateObject(std::string_view resourcePath);
 
@@ -97,6 +100,7 @@ class ContentLibrary final : public WorldSystem, public TemplateSource {
   std::map<std::string, std::unique_ptr<Reflected>> assets_;
   Ref<SceneObject> holder_;
   std::map<std::string, Ref<SceneObject>> held_;
+  std::string readingFile_;
 };
 
 }  // namespace engine

@@ -131,9 +131,18 @@ class DocumentBuilder::BindingCodec final : public JsonRefCodec {
 };
 
 DocumentBuilder::DocumentBuilder(World& world, const TypeRegistry& types, TemplateSource* templates)
-    : world_(world), types_(types), templates_(templates) {}
+    : world_(world), types_(types), templates_(templates) {
+  if (templates_ != nullptr) outerReadingFile_ = templates_->ReadingFile();
+}
 
-DocumentBuilder::~DocumentBuilder() = default;
+DocumentBuilder::~DocumentBuilder() {
+  if (templates_ != nullptr) templates_->SetReadingFile(outerReadingFile_);
+}
+
+void DocumentBuilder::SetFile(const std::string& file) {
+  file_ = file;
+  if (templates_ != nullptr) templates_->SetReadingFile(file_);
+}
 
 void DocumentBuilder::Error(const std::string& file, const std::string& path, const std::string& message) {
   ++errors_;
@@ -159,7 +168,7 @@ bool DocumentBuilder::CheckSceneDocument(const Json& document, const std::string
 }
 
 bool DocumentBuilder::BuildScene(const Json& document, const std::string& file, Scene& scene) {
-  file_ = file;
+  SetFile(file);
   if (!CheckSceneDocument(document, file)) {
     ++errors_;
     return false;
@@ -185,7 +194,7 @@ bool DocumentBuilder::BuildScene(const Json& document, const std::string& file, 
 
 SceneObject* DocumentBuilder::BuildTemplate(const Json& document, const std::string& file, Transform* parent, Scene* scene,
                                             std::string_view rootSuffix) {
-  file_ = file;
+  SetFile(file);
   if (!document.is_object()) {
     Error(file, "", std::string("a template document is an object, not ") + JsonKindName(document));
     return nullptr;
@@ -259,12 +268,12 @@ SceneObject* DocumentBuilder::BuildInstance(const Json& desc, const std::string&
 
   // The template's own objects, read in its own file and scope.
   const std::string outerFile = file_;
-  file_ = templateFile;
+  SetFile(templateFile);
   templateStack_.push_back(name);
   Scope& scope = NewScope(templateFile, false);
   SceneObject* root = BuildObject((*document)["root"], "root", parent, scene, scope);
   templateStack_.pop_back();
-  file_ = outerFile;
+  SetFile(outerFile);
   if (root == nullptr) return nullptr;
   scope.roots.emplace_back(root);
 

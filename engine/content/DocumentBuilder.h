@@ -37,6 +37,10 @@ class TemplateSource {
   virtual std::shared_ptr<const Json> TemplateDocument(const std::string& name, std::string& file) = 0;
   // The held original of template `name` that reference fields point at; null when none.
   virtual SceneObject* HeldTemplate(const std::string& name) = 0;
+  // The file whose fields are being read now ("" when none), for the messages of other readers
+  // (asset references) that run inside a read.
+  virtual void SetReadingFile(const std::string&) {}
+  virtual std::string ReadingFile() const { return {}; }
 };
 
 class DocumentBuilder {
@@ -81,11 +85,13 @@ class DocumentBuilder {
   World& world_;
   const TypeRegistry& types_;
   TemplateSource* templates_;
+  std::string outerReadingFile_;  // restored when this builder is done
   std::deque<Scope> scopes_;
   std::vector<Application> applications_;
   std::vector<std::shared_ptr<const Json>> keepAlive_;
   std::vector<std::string> templateStack_;
   std::string file_;  // the file being read, for messages
+  void SetFile(const std::string& file);
   int errors_ = 0;
 };
 

@@ -1,10 +1,24 @@
 #include "engine/render/RenderTypes.h"
 
-#include "engine/content/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
 
-void RegisterRenderTypes(TypeRegistry& r) { r.Register<Camera>("Camera"); }
+void RegisterRenderTypes(TypeRegistry& registry) {
+  if (!registry.Contains("Camera")) registry.Register<Camera>("Camera");
+  registry.Register<VignetteEffect>("VignetteEffect");
+  registry.Register<MotionBlurEffect>("MotionBlurEffect");
+  registry.Register<MeshFilter>("MeshFilter");
+  registry.Register<MeshRenderer>("MeshRenderer");
+  registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+  registry.Register<LineRenderer>("LineRenderer");
+  registry.Register<ParticleSystem>("ParticleSystem");
+}
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
-// Registers the render library's components by the type names documents use ("Camera").
-namespace engine {
+// Registers the render library's components: "Camera", "VignetteEffect", "MotionBlurEffect",
+// "MeshFilter", "MeshRenderer", "SkinnedMeshRenderer", "LineRenderer", "ParticleSystem".
+// app/main.cpp calls it at start-up with the other libraries'; "Camera" may already be there
+// from the UI library's registration.
+#include "engine/content/TypeRegistry.h"
 
-class TypeRegistry;
+namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& registry);
 

@@ -6,6 +6,7 @@
 #include "TempContent.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/AssetRefResolver.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/content/JsonFields.h"
 #include "engine/core/World.h"
 
@@ -155,6 +156,32 @@ TEST(ContentFile, PathsStayInsideTheContentRoot) {
   if (!ec) {
     EXPECT_FALSE(engine::ContentFile(root, "media/out/x.wav").has_value());
   }
+}
+
+}  // namespace
+
+namespace {
+
+class NoteHolder : public engine::Component {
+ public:
+  AssetRef<Note> note;
+  void VisitFields(engine::FieldVisitor& v) override { engine::VisitField(v, "note", note); }
+};
+
+TEST_F(Assets, AssetMissingFromASceneFileIsReportedAgainstThatFile) {
+  engine::LogCapture log;
+  engine::TypeRegistry types;
+  types.Register<NoteHolder>("NoteHolder");
+  auto& library = world.AddSystem<engine::ContentLibrary>(world, content.root, types);
+  const engine::Json scene = engine::Json::parse(R"({"objects": [
+      {"name": "a", "components": [{"type": "NoteHolder", "fields": {"note": "notes/a.txt"}}]},
+      {"name": "b", "components": [{"type": "NoteHolder", "fields": {"note": "notes/none.txt"}}]}]})");
+  library.BuildScene(scene, "scenes/Holders.json", world.ActiveScene());
+  auto* a = world.Find("a")->GetComponent<NoteHolder>();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->note->text, "alpha");  // a bare path names the asset
+  EXPECT_EQ(log.CountContaining(LogKind::ERROR, "scenes/Holders.json"), 1);
+  EXPECT_TRUE(library.ReadingFile().empty());  // nothing is being read any more
 }
 
 }  // namespace
