@@ -153,7 +153,15 @@ void NavigationSystem::BuildScene(SceneMesh& entry) {
   for (const Ref<NavigationSurface>& ref : surfaces_) {
     const NavigationSurface* s = ref.Get();
     if (s == nullptr || s->SceneHandle() != entry.sceneHandle || !s->IsActiveAndEnabled()) continue;
-    if (first == nullptr) first = s;
+    if (first == nullptr) {
+      first = s;
+    } else if (s->settings.agentRadius != first->settings.agentRadius ||
+               s->settings.agentHeight != first->settings.agentHeight) {
+      Log::Warning(fmt::format("Navigation surface \"{}\" has other agent settings than \"{}\"; the scene's one mesh "
+                               "is built with the first one's",
+                               s->Name(), first->Name()),
+                   s);
+    }
     s->CollectGeometry(geometry);
   }
   if (first == nullptr) return;

@@ -59,6 +59,19 @@ TEST_F(NavigationBuildTest, MeshCollidersAndCodeGeometryAreWalkedOn) {
   EXPECT_TRUE(Navigation::SamplePosition(Vector3(0, 0, 60), 0.5f, Navigation::kAllAreas).has_value());
 }
 
+TEST_F(NavigationBuildTest, SecondSurfaceAddsGeometryWithTheFirstOnesSettings) {
+  SceneObject& annex = world.CreateObject("Annex");
+  auto& second = annex.AddComponent<NavigationSurface>();
+  second.settings.agentRadius = 1.0f;
+  second.AddWalkableBox(Vector3(40, -0.5f, 0), Vector3(10, 1, 10));
+  const auto edge = Navigation::FindClosestEdge(Vector3(40, 0, 0), Navigation::kAllAreas);
+  ASSERT_TRUE(edge.has_value());
+  // Eroded by the first surface's radius of 0.5 (within a voxel), not by 1.
+  EXPECT_GT(edge->distance, 4.1f);
+  EXPECT_LT(edge->distance, 4.6f);
+  EXPECT_EQ(log.CountContaining(LogKind::WARNING, "\"Annex\" has other agent settings"), 1);
+}
+
 TEST(NavigationBuild, SurfaceWithoutGeometryLogsAndQueriesFail) {
   LogCapture log;
   World world;
