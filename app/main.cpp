@@ -13,6 +13,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/gui/GuiSystem.h"
+#include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/sequence/SequenceTypes.h"
 #include "engine/content/SceneLoader.h"
@@ -45,6 +46,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
   Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
   engine::RegisterAudioTypes(types);
   engine::RegisterPhysicsTypes(types);
+  engine::RegisterNavigationTypes(types);
   RegisterGameWorldTypes(types);
   RegisterGameFlowTypes(types);
 }
