@@ -13,6 +13,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/gui/GuiSystem.h"
+#include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/sequence/SequenceTypes.h"
 #include "engine/content/SceneLoader.h"
@@ -46,6 +47,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
   Daruvex::RegisterFoundationTypes(types);
   Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
   engine::RegisterPhysicsTypes(types);
+  engine::RegisterNavigationTypes(types);
   RegisterGameWorldTypes(types);
   RegisterGameFlowTypes(types);
   RegisterUIFlowTypes(types);
