@@ -36,14 +36,14 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 
 // One row per option. `value` is null for a flag; `apply` returns an error text, empty when the
 // option was taken.
-struct OptionSpec {
+struct OptionRow {
   const char* name;
   const char* value;
   const char* help;
   std::string (*apply)(AppOptions& o, const std::string& v);
 };
 
-const OptionSpec kOptions[] = {
+const OptionRow kOptions[] = {
     {"--headless", nullptr, "run without a window, on the fixed clock",
      [](AppOptions& o, const std::string&) { o.headless = true; return std::string(); }},
     {"--frames", "N", "headless: step N frames, then exit",
@@ -100,23 +100,23 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
       result.helpRequested = true;
       return result;
     }
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& s : kOptions) {
-      if (a == s.name) spec = &s;
+    const OptionRow* row = nullptr;
+    for (const OptionRow& s : kOptions) {
+      if (a == s.name) row = &s;
     }
-    if (spec == nullptr) {
+    if (row == nullptr) {
       result.error = "unknown option '" + a + "'";
       return result;
     }
     std::string value;
-    if (spec->value != nullptr) {
+    if (row->value != nullptr) {
       if (i + 1 >= args.size()) {
         result.error = a + " needs a value";
         return result;
       }
       value = args[++i];
     }
-    result.error = spec->apply(o, value);
+    result.error = row->apply(o, value);
     if (!result.error.empty()) return result;
   }
   result.options = o;
@@ -125,7 +125,7 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
 
 void PrintUsage(std::ostream& out) {
   out << "usage: vorlat [options]\n";
-  for (const OptionSpec& s : kOptions) {
+  for (const OptionRow& s : kOptions) {
     std::string left = s.name;
     if (s.value != nullptr) left += std::string(" ") + s.value;
     char line[512];
