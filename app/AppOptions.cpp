@@ -36,14 +36,14 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 
 // One row per option. `value` is null for a flag; `apply` returns an error text, empty when the
 // option was taken.
-struct OptionSpec {
+struct OptionRow {
   const char* name;
   const char* value;
   const char* help;
   std::string (*apply)(AppOptions& o, const std::string& v);
 };
 
-const OptionSpec kOptions[] = {
+const OptionRow kOptions[] = {
     {"--headless", nullptr, "run without a window, on the fixed clock",
      [](AppOptions& o, const std::string&) { o.headless = true; return std::string(); }},
     {"--frames", "N", "headless: step N frames, then exit",
@@ -110,7 +110,7 @@ const OptionSpec kOptions[] = {
 };
 
 // How many arguments an option takes: one per word of its value.
-int ValueCount(const OptionSpec& s) {
+int ValueCount(const OptionRow& s) {
   if (s.value == nullptr) return 0;
   int n = 1;
   for (const char* c = s.value; *c != '\0'; ++c) n += *c == ' ' ? 1 : 0;
@@ -128,17 +128,17 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
       result.helpRequested = true;
       return result;
     }
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& s : kOptions) {
-      if (a == s.name) spec = &s;
+    const OptionRow* row = nullptr;
+    for (const OptionRow& s : kOptions) {
+      if (a == s.name) row = &s;
     }
-    if (spec == nullptr) {
+    if (row == nullptr) {
       result.error = "unknown option '" + a + "'";
       return result;
     }
     // Several values reach the option joined by newlines.
     std::string value;
-    const int count = ValueCount(*spec);
+    const int count = ValueCount(*row);
     if (count > 0 && i + static_cast<std::size_t>(count) >= args.size()) {
       result.error = a + (count == 1 ? " needs a value" : " needs " + std::to_string(count) + " values");
       return result;
@@ -147,7 +147,7 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
       if (k > 0) value += '\n';
       value += args[++i];
     }
-    result.error = spec->apply(o, value);
+    result.error = row->apply(o, value);
     if (!result.error.empty()) return result;
   }
   result.options = o;
@@ -156,7 +156,7 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
 
 void PrintUsage(std::ostream& out) {
   out << "usage: vorlat [options]\n";
-  for (const OptionSpec& s : kOptions) {
+  for (const OptionRow& s : kOptions) {
     std::string left = s.name;
     if (s.value != nullptr) left += std::string(" ") + s.value;
     char line[512];

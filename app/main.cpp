@@ -14,6 +14,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/gui/GuiSystem.h"
+#include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/sequence/SequenceTypes.h"
 #include "engine/content/SceneLoader.h"
@@ -32,6 +33,7 @@
 #include "framework/ai/FrameworkBtTypes.h"
 #include "framework/foundation/FoundationTypes.h"
 #include "game/flow/GameFlowTypes.h"
+#include "game/flow/UIFlowTypes.h"
 #include "game/world/GameWorldTypes.h"
 
 namespace {
@@ -42,12 +44,14 @@ void RegisterTypes(engine::TypeRegistry& types) {
   engine::RegisterSequenceTypes(types);
   engine::ui::RegisterUiTypes(types);
   engine::RegisterAnimationTypes(types);
+  engine::RegisterAudioTypes(types);
   Daruvex::RegisterFoundationTypes(types);
   Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
-  engine::RegisterAudioTypes(types);
   engine::RegisterPhysicsTypes(types);
+  engine::RegisterNavigationTypes(types);
   RegisterGameWorldTypes(types);
   RegisterGameFlowTypes(types);
+  RegisterUIFlowTypes(types);
 }
 
 std::filesystem::path ExecutableDirectory() {

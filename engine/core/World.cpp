@@ -60,24 +60,14 @@ void World::Step(float realDelta) {
 
   // 3. Fixed steps owed by the elapsed scaled time.
   while (clock_.TakeFixedStep()) {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c != nullptr && c->started_ && c->IsActiveAndEnabled()) c->OnFixedStep();
-    }
+    CallHook(&Component::OnFixedStep);
     RunSystems(FrameStage::FIXED_STEP);
     clock_.EndFixedStep();
   }
 
   // 4. First frames, then the frame step.
   RunFirstFrames();
-  {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c != nullptr && c->started_ && c->IsActiveAndEnabled()) c->OnFrame();
-    }
-  }
+  CallHook(&Component::OnFrame);
 
   // 5. Routines and delayed calls that are due; scene loading.
   routines_.ResumeFrame(frame);
@@ -90,25 +80,13 @@ void World::Step(float realDelta) {
   RunSystems(FrameStage::TWEEN);
 
   // 7. Late frame step, then layout.
-  {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c != nullptr && c->started_ && c->IsActiveAndEnabled()) c->OnLateFrame();
-    }
-  }
+  CallHook(&Component::OnLateFrame);
   RunSystems(FrameStage::LAYOUT);
 
   // 8. Drawing and the immediate-mode GUI pass.
   RunSystems(FrameStage::DRAW);
   RunSystems(FrameStage::GUI_BEGIN);
-  {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c != nullptr && c->started_ && c->IsActiveAndEnabled()) c->OnGui();
-    }
-  }
+  CallHook(&Component::OnGui);
   RunSystems(FrameStage::GUI_END);
 
   // 9. End of frame: routines, then destruction.
@@ -117,6 +95,15 @@ void World::Step(float realDelta) {
   FlushDestroyed();
   CompactComponents();
   inFrame_ = false;
+}
+
+void World::CallHook(void (Component::*hook)()) {
+  // Components added while the pass runs wait for the next one.
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c != nullptr && c->started_ && c->IsActiveAndEnabled()) (c->*hook)();
+  }
 }
 
 void World::RunFirstFrames() {

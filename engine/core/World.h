@@ -145,6 +145,7 @@ class World {
 
   void RunSystems(FrameStage stage);
   void RunFirstFrames();
+  void CallHook(void (Component::*hook)());
   void RegisterComponent(Component& c);
   void UnregisterComponent(Component& c);
   void RunComponentCreate(Component& c);

@@ -14,6 +14,7 @@
 #include "game/flow/AssetWeapon.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/world/GameWorldTypes.h"
+#include "tests/game/flow/ScreenTypes.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ class ContentAssetsTest : public ::testing::Test {
       : library(world.AddSystem<engine::ContentLibrary>(world, std::string(VORLAT_SOURCE_DIR) + "/content", types)) {
     RegisterGameWorldTypes(types);
     RegisterGameFlowTypes(types);
+    RegisterScreenTypes(types);
+    InstallUIFlowAssets(world);
   }
   // Loaded and enabled; fails the test on any error but a screen template still to come.
   template <class T>

@@ -13,6 +13,7 @@
 #include "game/flow/GameFlowTypes.h"
 #include "game/world/GameWorldTypes.h"
 #include "tests/game/flow/FlowTestKit.h"
+#include "tests/game/flow/ScreenTypes.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ class StartupRun {
       : store(world.AddSystem<engine::PreferencesStore>(dataDir / engine::PreferencesStore::kFileName)),
         library(world.AddSystem<engine::ContentLibrary>(world, std::string(VORLAT_SOURCE_DIR) + "/content", types)),
         loader(world.AddSystem<engine::SceneLoader>(world, library)) {
+    InstallUIFlowAssets(world);
     if (loader.LoadScene(0) == nullptr) ADD_FAILURE() << "no start-up scene at build index 0";
     world.Step();
   }
@@ -42,6 +44,7 @@ class StartupRunTest : public ::testing::Test {
   StartupRunTest() {
     RegisterGameWorldTypes(types);
     RegisterGameFlowTypes(types);
+    RegisterScreenTypes(types);
   }
   std::string StoredOnDisk() const {
     engine::Json j = engine::Json::parse(data.Read("prefs.json"), nullptr, false);

@@ -1,0 +1,47 @@
+// The front-end road as a player's run: the executable on the shipped content with the scripted
+// input of tests/fixtures/front_end_road.script, over the saved record of front_end_prefs.json.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(FrontEndRun, TheScriptedRoadReachesTheSelectedStageAndSavesTheMoves) {
+  std::random_device rd;
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("vorlat-road-" + std::to_string(rd()) + std::to_string(rd()));
+  const std::filesystem::path fixtures = std::filesystem::path(VORLAT_SOURCE_DIR) / "tests" / "fixtures";
+  std::filesystem::create_directories(dir / "data");
+  std::filesystem::copy_file(fixtures / "front_end_prefs.json", dir / "data" / "prefs.json");
+
+  const std::filesystem::path err = dir / "stderr.txt";
+  const std::string cmd = std::string("'") + VORLAT_EXE + "' --headless --trace --data-dir '" +
+                          (dir / "data").string() + "' --script '" + (fixtures / "front_end_road.script").string() +
+                          "' 2> '" + err.string() + "' > /dev/null";
+  const int status = std::system(cmd.c_str());
+  const std::string trace = ReadFile(err);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << trace;
+  EXPECT_EQ(trace, "scene Startup 0\nscene MainMenu 14\nscene SelectStage 15\nscene Stage2 2\nquit\n");
+  // Next, Next, Last from stage 1: stage 2 selected, stages 1 to 3 still unlocked.
+  EXPECT_NE(ReadFile(dir / "data" / "prefs.json").find(R"({\"stageIdx\":2,\"stageIdxReachable\":3,)"),
+            std::string::npos)
+      << ReadFile(dir / "data" / "prefs.json");
+
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+}  // namespace
