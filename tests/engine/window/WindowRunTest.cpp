@@ -74,11 +74,13 @@ class WindowRunTest : public ::testing::Test {
     std::filesystem::remove_all(dir, ec);
   }
   // Exit code and standard error of `prefix vorlat --content ... args`.
-  std::pair<int, std::string> Run(const std::string& prefix, const std::string& args) {
+  std::pair<int, std::string> Run(const std::string& prefix, const std::string& args,
+                                  const std::filesystem::path& contentDir = {}) {
+    const std::filesystem::path content = contentDir.empty() ? dir / "content" : contentDir;
     const std::filesystem::path err = dir / "stderr.txt";
     // The system GL and D-Bus libraries keep allocations to process exit.
     const std::string cmd = "cd '" + dir.string() + "' && LSAN_OPTIONS=detect_leaks=0 " + prefix + " '" + VORLAT_EXE +
-                            "' --content '" + (dir / "content").string() + "' --data-dir '" + (dir / "data").string() +
+                            "' --content '" + content.string() + "' --data-dir '" + (dir / "data").string() +
                             "' " + args + " 2> '" + err.string() + "' > /dev/null";
     const int status = std::system(cmd.c_str());
     std::ifstream in(err);
@@ -104,6 +106,23 @@ TEST_F(WindowRunTest, UnderXvfbScreenshotsShowTheCanvas) {
   // The run reports its frame time for the README.
   EXPECT_NE(err.find("frame time mean"), std::string::npos) << err;
   std::cout << err.substr(err.find("frames ")) << std::flush;
+}
+
+// The shipped start-up: the splash at 1 s, the main menu at 6 s.
+TEST_F(WindowRunTest, UnderXvfbTheStartUpScreensAreShot) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'",
+                               "--trace --script input.script --screenshot-at 1 a.png --screenshot-at 6 b.png",
+                               std::filesystem::path(VORLAT_SOURCE_DIR) / "content");
+  ASSERT_EQ(code, 0) << err;
+  const std::size_t menu = err.find("scene MainMenu");
+  EXPECT_NE(menu, std::string::npos) << err;
+  for (const char* name : {"a.png", "b.png"}) {
+    const Picture p = ReadPicture(dir / name);
+    EXPECT_EQ(p.width, 1280) << name << "\n" << err;
+    EXPECT_EQ(p.height, 720) << name;
+    EXPECT_GT(p.colours, 1u) << name << " is one colour";
+  }
 }
 
 TEST_F(WindowRunTest, HeadlessScreenshotsAreTheClearColourAndLateOnesAreReported) {
