@@ -50,9 +50,19 @@ void SdlInputBackend::Queue(const SDL_Event& event) {
 void SdlInputBackend::Update(InputState& state, World&) {
   int w = 0;
   int h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  // Screen pixels count from the bottom-left corner; SDL's from the top-left.
-  auto toScreen = [h](float x, float y) { return Vector2(x, static_cast<float>(h) - 1.0f - y); };
+  int pw = 0;
+  int ph = 0;
+  if (window_ != nullptr) {
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &pw, &ph);
+  }
+  // Mouse events come in window points, the screen is in drawable pixels (more on high-density
+  // displays); screen pixels count from the bottom-left corner, SDL's from the top-left.
+  const float sx = w > 0 && pw > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
+  const float sy = h > 0 && ph > 0 ? static_cast<float>(ph) / static_cast<float>(h) : 1.0f;
+  auto toScreen = [=](float x, float y) {
+    return Vector2(x * sx, static_cast<float>(ph > 0 ? ph : h) - 1.0f - y * sy);
+  };
   for (const SDL_Event& e : pending_) {
     switch (e.type) {
       case SDL_MOUSEMOTION:

@@ -1,6 +1,7 @@
 // What the window draws, read back from its framebuffer: canvas graphics with their textures
 // and clipped by a mask, text from the atlas, a lit cube from its camera, and an
-// immediate-mode button through Dear ImGui. Runs under xvfb-run (CTest); skips without a display.
+// immediate-mode button through Dear ImGui; mouse positions in screen pixels. Runs under
+// xvfb-run (CTest); skips without a display.
 #include <gtest/gtest.h>
 
 #include <epoxy/gl.h>
@@ -11,6 +12,7 @@
 #include "engine/gui/GuiSystem.h"
 #include "engine/gui/ImGuiBackend.h"
 #include "engine/gui/ImmediateGui.h"
+#include "engine/input/SdlInputBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/MeshFilter.h"
@@ -157,6 +159,19 @@ TEST_F(WindowDrawingTest, ACameraDrawsIntoItsTargetTextureWhichACanvasShows) {
   const engine::CapturedFrame f = engine::FrameCapture::ReadFramebuffer(kW, kH);
   EXPECT_EQ(At(f, kW / 2, kH / 2), engine::Color32(0, 255, 0, 255));
   EXPECT_EQ(At(f, 5, 5), engine::Color32(0, 0, 0, 255));  // no camera draws to the screen
+}
+
+TEST_F(WindowDrawingTest, MousePositionsCountFromTheBottomLeftPixel) {
+  engine::SdlInputBackend backend(window->Handle());
+  engine::InputState state;
+  state.BeginFrame();
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 10;
+  e.motion.y = 20;
+  backend.Queue(e);
+  backend.Update(state, world);
+  EXPECT_EQ(state.MousePosition(), engine::Vector2(10.0f, static_cast<float>(kH - 1 - 20)));
 }
 
 class GuiButton : public engine::Component {
