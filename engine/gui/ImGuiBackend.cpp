@@ -12,6 +12,13 @@ ImU32 ToImColor(const Color& c) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
 }
 
+// A GUI rect through the state's matrix (GUI space to screen pixels; scale and offset).
+Rect Placed(const Rect& r, const GuiState& state) {
+  const Vector4 a = state.matrix * Vector4(r.x, r.y, 0.0f, 1.0f);
+  const Vector4 b = state.matrix * Vector4(r.x + r.width, r.y + r.height, 0.0f, 1.0f);
+  return Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+
 }  // namespace
 
 Vector2 ImGuiBackend::ScreenSize() const {
@@ -37,8 +44,9 @@ void ImGuiBackend::EndPass() {
   ImGui::End();
 }
 
-void ImGuiBackend::Label(const std::optional<Rect>& rect, std::string_view text, const GuiTextStyle& style,
+void ImGuiBackend::Label(const std::optional<Rect>& given, std::string_view text, const GuiTextStyle& style,
                          const GuiState& state) {
+  const std::optional<Rect> rect = given ? std::optional<Rect>(Placed(*given, state)) : std::nullopt;
   const ImU32 color = ToImColor(state.TextColor(style.textColor));
   if (!rect) {
     ImGui::PushStyleColor(ImGuiCol_Text, color);
@@ -58,7 +66,8 @@ void ImGuiBackend::Label(const std::optional<Rect>& rect, std::string_view text,
   ImGui::GetWindowDrawList()->AddText(font, size, pos, color, text.data(), text.data() + text.size(), wrap);
 }
 
-bool ImGuiBackend::Button(const std::optional<Rect>& rect, std::string_view text, const GuiState& state) {
+bool ImGuiBackend::Button(const std::optional<Rect>& given, std::string_view text, const GuiState& state) {
+  const std::optional<Rect> rect = given ? std::optional<Rect>(Placed(*given, state)) : std::nullopt;
   ImGui::PushID(nextId_++);
   ImGui::PushStyleColor(ImGuiCol_Text, ToImColor(state.contentColor * state.color));
   bool pressed = false;
@@ -75,8 +84,9 @@ bool ImGuiBackend::Button(const std::optional<Rect>& rect, std::string_view text
   return pressed;
 }
 
-void ImGuiBackend::DrawTexture(const Rect& rect, const Texture* texture, GuiScaleMode, bool, float,
+void ImGuiBackend::DrawTexture(const Rect& given, const Texture* texture, GuiScaleMode, bool, float,
                                const GuiState& state) {
+  const Rect rect = Placed(given, state);
   const unsigned tex = textureOf_ ? textureOf_(texture) : 0;
   if (tex == 0) return;
   const Vector2 o = Origin();
@@ -86,7 +96,8 @@ void ImGuiBackend::DrawTexture(const Rect& rect, const Texture* texture, GuiScal
                                        ImVec2(0, 0), ImVec2(1, 1), ToImColor(state.color));
 }
 
-void ImGuiBackend::BeginWindow(int id, const Rect& rect, std::string_view title, const GuiState&) {
+void ImGuiBackend::BeginWindow(int id, const Rect& given, std::string_view title, const GuiState& state) {
+  const Rect rect = Placed(given, state);
   ImGui::SetNextWindowPos(ImVec2(rect.x, rect.y));
   ImGui::SetNextWindowSize(ImVec2(std::max(rect.width, 1.0f), std::max(rect.height, 1.0f)));
   const std::string name = std::string(title) + "##window" + std::to_string(id);
