@@ -46,14 +46,15 @@ void ImGuiBackend::EndPass() {
 
 void ImGuiBackend::Label(const std::optional<Rect>& given, std::string_view text, const GuiTextStyle& style,
                          const GuiState& state) {
-  const std::optional<Rect> rect = given ? std::optional<Rect>(Placed(*given, state)) : std::nullopt;
   const ImU32 color = ToImColor(state.TextColor(style.textColor));
-  if (!rect) {
+  if (!given) {
     ImGui::PushStyleColor(ImGuiCol_Text, color);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
     ImGui::PopStyleColor();
     return;
   }
+  const Rect placed = Placed(*given, state);
+  const Rect* rect = &placed;
   const float size = style.fontSize > 0 ? static_cast<float>(style.fontSize) : ImGui::GetFontSize();
   ImFont* font = ImGui::GetFont();
   const float wrap = style.wordWrap ? rect->width : 0.0f;
