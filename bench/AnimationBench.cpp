@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "AllocationCounter.h"
+#include "FrameLoop.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorHash.h"
 #include "engine/animation/ClipPlayer.h"
@@ -94,16 +94,7 @@ void BM_AnimationFrame(benchmark::State& state) {
     player.Play("Walk");
     player.Blend("Wave", 0.5f, 0.2f);
   }
-  world.StepFrames(30);  // warm: states entered, bindings built
-
-  const uint64_t before = bench::AllocationCount();
-  int64_t frames = 0;
-  for (auto _ : state) {
-    world.Step();
-    ++frames;
-  }
-  const uint64_t allocations = bench::AllocationCount() - before;
-  state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  const int64_t frames = bench::RunFrames(state, world, 30);  // warm: states entered, bindings built
   state.SetItemsProcessed(frames * characters);
 }
 BENCHMARK(BM_AnimationFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
 // One frame of a world of 10,000 objects with 3 components each doing trivial per-frame work.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "FrameLoop.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -34,16 +34,7 @@ void BM_CoreFrame(benchmark::State& state) {
     o.AddComponent<Counter>();
     o.AddComponent<Drifter>();
   }
-  world.StepFrames(10);  // warm: first frames done, buffers grown
-
-  const uint64_t before = bench::AllocationCount();
-  int64_t frames = 0;
-  for (auto _ : state) {
-    world.Step();
-    ++frames;
-  }
-  const uint64_t allocations = bench::AllocationCount() - before;
-  state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  const int64_t frames = bench::RunFrames(state, world, 10);  // warm: first frames done, buffers grown
   state.SetItemsProcessed(frames * objects * 3);
 }
 BENCHMARK(BM_CoreFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -2,7 +2,7 @@
 // allocations per frame once everything runs (expected 0).
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "FrameLoop.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -33,16 +33,7 @@ void BM_TweenFrame(benchmark::State& state) {
       s.Play();
     }
   }
-  world.StepFrames(10);  // warm: every tween started, buffers grown
-
-  const uint64_t before = bench::AllocationCount();
-  int64_t frames = 0;
-  for (auto _ : state) {
-    world.Step();
-    ++frames;
-  }
-  const uint64_t allocations = bench::AllocationCount() - before;
-  state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  const int64_t frames = bench::RunFrames(state, world, 10);  // warm: every tween started, buffers grown
   state.SetItemsProcessed(frames * count);
 }
 BENCHMARK(BM_TweenFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

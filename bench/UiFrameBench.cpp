@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "AllocationCounter.h"
+#include "FrameLoop.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
@@ -58,16 +58,7 @@ void BM_UiFrame(benchmark::State& state) {
     text.SetText("Stage 00");
     labels.push_back(&text);
   }
-  world.StepFrames(60);  // warm: layout done, buffers grown
-
-  const uint64_t before = bench::AllocationCount();
-  int64_t frames = 0;
-  for (auto _ : state) {
-    world.Step();
-    ++frames;
-  }
-  const uint64_t allocations = bench::AllocationCount() - before;
-  state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  const int64_t frames = bench::RunFrames(state, world, 60);  // warm: layout done, buffers grown
   state.counters["clicks"] = clicks;
   state.SetItemsProcessed(frames * buttons);
 }

@@ -97,6 +97,24 @@ const Json* AnimatorControllerReader::List(const Json& object, const char* key, 
   return v;
 }
 
+bool AnimatorControllerReader::ExpectObject(const Json& j, const std::string& path) {
+  if (j.is_object()) return true;
+  Error(path, std::string("expected an object, got ") + JsonKindName(j));
+  return false;
+}
+
+template <class T>
+void AnimatorControllerReader::ReadList(const Json& object, const char* key, const std::string& path,
+                                        bool (AnimatorControllerReader::*read)(const Json&, const std::string&, T&),
+                                        std::vector<T>& out) {
+  const Json* list = List(object, key, path);
+  if (list == nullptr) return;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    T item;
+    if ((this->*read)((*list)[i], At(At(path, key), i), item)) out.push_back(std::move(item));
+  }
+}
+
 std::shared_ptr<AnimatorController> AnimatorControllerReader::Read(const Json& document) {
   if (!document.is_object()) {
     Error("", std::string("an animator controller must be an object, got ") + JsonKindName(document));
@@ -105,33 +123,14 @@ std::shared_ptr<AnimatorController> AnimatorControllerReader::Read(const Json& d
   auto c = std::make_shared<AnimatorController>();
   CheckKeys(document, "", {"name", "parameters", "layers"});
   Get(document, "name", "", c->name);
-  if (const Json* list = List(document, "parameters", "")) {
-    for (std::size_t i = 0; i < list->size(); ++i) {
-      AnimatorParameter p;
-      if (ReadParameter((*list)[i], At("parameters", i), p)) c->parameters.push_back(std::move(p));
-    }
-  }
-  if (const Json* list = List(document, "layers", "")) {
-    for (std::size_t i = 0; i < list->size(); ++i) {
-      const std::string path = At("layers", i);
-      if (!(*list)[i].is_object()) {
-        Error(path, std::string("expected an object, got ") + JsonKindName((*list)[i]));
-        continue;
-      }
-      AnimatorLayer l;
-      ReadLayer((*list)[i], path, l);
-      c->layers.push_back(std::move(l));
-    }
-  }
+  ReadList(document, "parameters", "", &AnimatorControllerReader::ReadParameter, c->parameters);
+  ReadList(document, "layers", "", &AnimatorControllerReader::ReadLayer, c->layers);
   if (c->layers.empty()) Error("layers", "the controller has no layers");
   return c;
 }
 
 bool AnimatorControllerReader::ReadParameter(const Json& j, const std::string& path, AnimatorParameter& out) {
-  if (!j.is_object()) {
-    Error(path, std::string("expected an object, got ") + JsonKindName(j));
-    return false;
-  }
+  if (!ExpectObject(j, path)) return false;
   CheckKeys(j, path, {"name", "kind", "default"});
   Get(j, "name", path, out.name);
   if (out.name.empty()) {
@@ -159,33 +158,20 @@ bool AnimatorControllerReader::ReadParameter(const Json& j, const std::string& p
   return true;
 }
 
-void AnimatorControllerReader::ReadLayer(const Json& j, const std::string& path, AnimatorLayer& out) {
+bool AnimatorControllerReader::ReadLayer(const Json& j, const std::string& path, AnimatorLayer& out) {
+  if (!ExpectObject(j, path)) return false;
   CheckKeys(j, path, {"name", "defaultWeight", "defaultState", "states", "anyStateTransitions"});
   Get(j, "name", path, out.name);
   Get(j, "defaultWeight", path, out.defaultWeight);
   Get(j, "defaultState", path, out.defaultState);
-  if (const Json* list = List(j, "states", path)) {
-    for (std::size_t i = 0; i < list->size(); ++i) {
-      AnimatorState s;
-      if (ReadState((*list)[i], At(At(path, "states"), i), s)) out.states.push_back(std::move(s));
-    }
-  }
+  ReadList(j, "states", path, &AnimatorControllerReader::ReadState, out.states);
   if (out.states.empty()) Error(path, "layer '" + out.name + "' has no states");
-  if (const Json* list = List(j, "anyStateTransitions", path)) {
-    for (std::size_t i = 0; i < list->size(); ++i) {
-      AnimatorTransition t;
-      if (ReadTransition((*list)[i], At(At(path, "anyStateTransitions"), i), t)) {
-        out.anyStateTransitions.push_back(std::move(t));
-      }
-    }
-  }
+  ReadList(j, "anyStateTransitions", path, &AnimatorControllerReader::ReadTransition, out.anyStateTransitions);
+  return true;
 }
 
 bool AnimatorControllerReader::ReadState(const Json& j, const std::string& path, AnimatorState& out) {
-  if (!j.is_object()) {
-    Error(path, std::string("expected an object, got ") + JsonKindName(j));
-    return false;
-  }
+  if (!ExpectObject(j, path)) return false;
   CheckKeys(j, path, {"name", "tag", "clip", "length", "speed", "speedParameter", "loop", "cycleOffset",
                       "behaviours", "transitions"});
   Get(j, "name", path, out.name);
@@ -204,26 +190,13 @@ bool AnimatorControllerReader::ReadState(const Json& j, const std::string& path,
     Error(At(path, "length"), "a length cannot be negative; 1 is used");
     out.clipLength = 1.0f;
   }
-  if (const Json* list = List(j, "behaviours", path)) {
-    for (std::size_t i = 0; i < list->size(); ++i) {
-      StateBehaviourSpec b;
-      if (ReadBehaviour((*list)[i], At(At(path, "behaviours"), i), b)) out.behaviours.push_back(std::move(b));
-    }
-  }
-  if (const Json* list = List(j, "transitions", path)) {
-    for (std::size_t i = 0; i < list->size(); ++i) {
-      AnimatorTransition t;
-      if (ReadTransition((*list)[i], At(At(path, "transitions"), i), t)) out.transitions.push_back(std::move(t));
-    }
-  }
+  ReadList(j, "behaviours", path, &AnimatorControllerReader::ReadBehaviour, out.behaviours);
+  ReadList(j, "transitions", path, &AnimatorControllerReader::ReadTransition, out.transitions);
   return true;
 }
 
 bool AnimatorControllerReader::ReadTransition(const Json& j, const std::string& path, AnimatorTransition& out) {
-  if (!j.is_object()) {
-    Error(path, std::string("expected an object, got ") + JsonKindName(j));
-    return false;
-  }
+  if (!ExpectObject(j, path)) return false;
   CheckKeys(j, path, {"to", "conditions", "hasExitTime", "exitTime", "fixedDuration", "duration", "offset",
                       "canTransitionToSelf"});
   Get(j, "to", path, out.destination);
@@ -262,10 +235,7 @@ bool AnimatorControllerReader::ReadTransition(const Json& j, const std::string& 
 }
 
 bool AnimatorControllerReader::ReadBehaviour(const Json& j, const std::string& path, StateBehaviourSpec& out) {
-  if (!j.is_object()) {
-    Error(path, std::string("expected an object, got ") + JsonKindName(j));
-    return false;
-  }
+  if (!ExpectObject(j, path)) return false;
   CheckKeys(j, path, {"type", "fields"});
   Get(j, "type", path, out.className);
   std::unique_ptr<StateBehaviour> probe = types_.CreateAs<StateBehaviour>(out.className);

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/content/JsonFields.h"
@@ -47,9 +48,15 @@ class AnimatorControllerReader {
   void Get(const Json& object, const char* key, const std::string& path, bool& out);
   // Array members: absent is empty; anything else than an array is reported.
   const Json* List(const Json& object, const char* key, const std::string& path);
+  // Reports anything else than an object at `path`.
+  bool ExpectObject(const Json& j, const std::string& path);
+  // Reads each element of the list member `key` with `read`, keeping those it accepts.
+  template <class T>
+  void ReadList(const Json& object, const char* key, const std::string& path,
+                bool (AnimatorControllerReader::*read)(const Json&, const std::string&, T&), std::vector<T>& out);
 
   bool ReadParameter(const Json& j, const std::string& path, AnimatorParameter& out);
-  void ReadLayer(const Json& j, const std::string& path, AnimatorLayer& out);
+  bool ReadLayer(const Json& j, const std::string& path, AnimatorLayer& out);
   bool ReadState(const Json& j, const std::string& path, AnimatorState& out);
   bool ReadTransition(const Json& j, const std::string& path, AnimatorTransition& out);
   bool ReadBehaviour(const Json& j, const std::string& path, StateBehaviourSpec& out);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/content/JsonFields.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
@@ -12,18 +13,7 @@ AssetRefResolver::AssetRefResolver(AssetCache& cache, std::string file, std::str
   if (!rootPath.empty()) path_.push_back(std::move(rootPath));
 }
 
-std::string AssetRefResolver::PathOf(const char* name) const {
-  std::string p;
-  for (const std::string& s : path_) {
-    if (!p.empty() && s.front() != '[') p += '.';
-    p += s;
-  }
-  if (name != nullptr && *name != '\0') {
-    if (!p.empty()) p += '.';
-    p += name;
-  }
-  return p;
-}
+std::string AssetRefResolver::PathOf(const char* name) const { return FieldPath(path_, name); }
 
 int AssetRefResolver::Resolve(Reflected& object) {
   failures_ = 0;

@@ -46,6 +46,19 @@ const char* const kColorKeys[] = {"r", "g", "b", "a"};
 
 }  // namespace
 
+std::string FieldPath(const std::vector<std::string>& prefix, const char* name) {
+  std::string p;
+  for (const std::string& s : prefix) {
+    if (!p.empty() && s.front() != '[') p += '.';
+    p += s;
+  }
+  if (name != nullptr && *name != '\0') {
+    if (!p.empty()) p += '.';
+    p += name;
+  }
+  return p;
+}
+
 const char* JsonKindName(const Json& value) {
   switch (value.type()) {
     case Json::value_t::null: return "null";
@@ -178,18 +191,7 @@ const Json* JsonFieldReader::Find(const char* name) {
   return it == level.object->end() ? nullptr : &*it;
 }
 
-std::string JsonFieldReader::PathOf(const char* name) const {
-  std::string p;
-  for (const std::string& s : path_) {
-    if (!p.empty() && s.front() != '[') p += '.';
-    p += s;
-  }
-  if (name != nullptr && *name != '\0') {
-    if (!p.empty()) p += '.';
-    p += name;
-  }
-  return p;
-}
+std::string JsonFieldReader::PathOf(const char* name) const { return FieldPath(path_, name); }
 
 void JsonFieldReader::Fail(const char* name, std::string message) {
   result_.errors.push_back({PathOf(name), std::move(message)});

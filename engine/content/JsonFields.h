@@ -137,4 +137,8 @@ JsonReadResult ReadJsonText(const std::string& text, Reflected& object, JsonRefC
 // A short name of a JSON value's kind for messages: "number", "string", ...
 const char* JsonKindName(const Json& value);
 
+// The dotted path of field `name` under the prefix segments: {"weapons", "[1]"} + "damage" gives
+// "weapons[1].damage"; a null or empty name gives the prefix alone.
+std::string FieldPath(const std::vector<std::string>& prefix, const char* name);
+
 }  // namespace engine

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/ShapeMath.h"
 
 namespace engine {
 
@@ -50,17 +50,11 @@ void CircleCollider2D::VisitFields(FieldVisitor& v) {
 std::optional<SegmentHit2D> CircleCollider2D::RayTest(const Vector2& origin, const Vector2& dir, float maxDistance) const {
   const Frame f = CurrentFrame();
   const float r = std::fabs(radius) * std::max(f.scale.x, f.scale.y);
-  const Vector2 m = origin - f.center;
-  const float c = glm::dot(m, m) - r * r;
-  if (c <= 0.0f) return std::nullopt;
-  const float b = glm::dot(m, dir);
-  const float disc = b * b - c;
-  if (b > 0.0f || disc < 0.0f) return std::nullopt;
-  const float t = -b - std::sqrt(disc);
-  if (t < 0.0f || t > maxDistance) return std::nullopt;
+  const std::optional<float> t = ShapeMath::RayBallDistance(origin, dir, maxDistance, f.center, r);
+  if (!t) return std::nullopt;
   SegmentHit2D h;
-  h.distance = t;
-  h.normal = glm::normalize(origin + dir * t - f.center);
+  h.distance = *t;
+  h.normal = glm::normalize(origin + dir * *t - f.center);
   return h;
 }
 
@@ -81,34 +75,12 @@ std::optional<SegmentHit2D> BoxCollider2D::RayTest(const Vector2& origin, const 
   const Vector2 half = glm::abs(size * f.scale) * 0.5f;
   const Vector2 o = f.ToLocal(origin);
   const Vector2 d = f.ToLocal(origin + dirWorld) - o;
-  float tMin = -std::numeric_limits<float>::infinity();
-  float tMax = std::numeric_limits<float>::infinity();
-  int axis = -1;
-  float sign = 0.0f;
-  for (int i = 0; i < 2; ++i) {
-    if (std::fabs(d[i]) < 1e-12f) {
-      if (o[i] < -half[i] || o[i] > half[i]) return std::nullopt;
-      continue;
-    }
-    float t1 = (-half[i] - o[i]) / d[i];
-    float t2 = (half[i] - o[i]) / d[i];
-    float s = -1.0f;
-    if (t1 > t2) {
-      std::swap(t1, t2);
-      s = 1.0f;
-    }
-    if (t1 > tMin) {
-      tMin = t1;
-      axis = i;
-      sign = s;
-    }
-    tMax = std::min(tMax, t2);
-  }
-  if (axis < 0 || tMin > tMax || tMin < 0.0f || tMin > maxDistance) return std::nullopt;
+  const std::optional<SlabEntry> entry = ShapeMath::RaySlabs(o, d, maxDistance, half);
+  if (!entry) return std::nullopt;
   SegmentHit2D h;
-  h.distance = tMin;
+  h.distance = entry->distance;
   Vector2 n(0.0f);
-  n[axis] = sign;
+  n[entry->axis] = entry->sign;
   h.normal = f.DirToWorld(n);
   return h;
 }

@@ -10,9 +10,10 @@ bool ShapeMath::IsFinite(const Vector3& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-std::optional<ShapeRayHit> ShapeMath::RaySphere(const Vector3& origin, const Vector3& dir, float maxDistance,
-                                                const Vector3& center, float radius) {
-  const Vector3 m = origin - center;
+template <glm::length_t N>
+std::optional<float> ShapeMath::RayBallDistance(const glm::vec<N, float>& origin, const glm::vec<N, float>& dir,
+                                                float maxDistance, const glm::vec<N, float>& center, float radius) {
+  const glm::vec<N, float> m = origin - center;
   const float c = glm::dot(m, m) - radius * radius;
   if (c <= 0.0f) return std::nullopt;  // starts inside or on the surface
   const float b = glm::dot(m, dir);
@@ -21,19 +22,22 @@ std::optional<ShapeRayHit> ShapeMath::RaySphere(const Vector3& origin, const Vec
   if (disc < 0.0f) return std::nullopt;
   const float t = -b - std::sqrt(disc);
   if (t < 0.0f || t > maxDistance) return std::nullopt;
-  ShapeRayHit hit;
-  hit.distance = t;
-  hit.normal = glm::normalize(origin + dir * t - center);
-  return hit;
+  return t;
 }
 
-std::optional<ShapeRayHit> ShapeMath::RayBox(const Vector3& origin, const Vector3& dir, float maxDistance,
-                                             const Vector3& half) {
+template std::optional<float> ShapeMath::RayBallDistance<2>(const Vector2&, const Vector2&, float, const Vector2&,
+                                                            float);
+template std::optional<float> ShapeMath::RayBallDistance<3>(const Vector3&, const Vector3&, float, const Vector3&,
+                                                            float);
+
+template <glm::length_t N>
+std::optional<SlabEntry> ShapeMath::RaySlabs(const glm::vec<N, float>& origin, const glm::vec<N, float>& dir,
+                                             float maxDistance, const glm::vec<N, float>& half) {
   float tMin = -std::numeric_limits<float>::infinity();
   float tMax = std::numeric_limits<float>::infinity();
   int axis = -1;
   float sign = 0.0f;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < static_cast<int>(N); ++i) {
     if (std::fabs(dir[i]) < 1e-12f) {
       if (origin[i] < -half[i] || origin[i] > half[i]) return std::nullopt;
       continue;
@@ -55,9 +59,29 @@ std::optional<ShapeRayHit> ShapeMath::RayBox(const Vector3& origin, const Vector
   }
   // tMin below zero: the ray starts inside (or the box lies behind it).
   if (axis < 0 || tMin > tMax || tMin < 0.0f || tMin > maxDistance) return std::nullopt;
+  return SlabEntry{tMin, axis, sign};
+}
+
+template std::optional<SlabEntry> ShapeMath::RaySlabs<2>(const Vector2&, const Vector2&, float, const Vector2&);
+template std::optional<SlabEntry> ShapeMath::RaySlabs<3>(const Vector3&, const Vector3&, float, const Vector3&);
+
+std::optional<ShapeRayHit> ShapeMath::RaySphere(const Vector3& origin, const Vector3& dir, float maxDistance,
+                                                const Vector3& center, float radius) {
+  const std::optional<float> t = RayBallDistance(origin, dir, maxDistance, center, radius);
+  if (!t) return std::nullopt;
   ShapeRayHit hit;
-  hit.distance = tMin;
-  hit.normal[axis] = sign;
+  hit.distance = *t;
+  hit.normal = glm::normalize(origin + dir * *t - center);
+  return hit;
+}
+
+std::optional<ShapeRayHit> ShapeMath::RayBox(const Vector3& origin, const Vector3& dir, float maxDistance,
+                                             const Vector3& half) {
+  const std::optional<SlabEntry> entry = RaySlabs(origin, dir, maxDistance, half);
+  if (!entry) return std::nullopt;
+  ShapeRayHit hit;
+  hit.distance = entry->distance;
+  hit.normal[entry->axis] = entry->sign;
   return hit;
 }
 

@@ -12,8 +12,24 @@ struct ShapeRayHit {
   Vector3 normal{0.0f, 0.0f, 0.0f};
 };
 
+// Where a ray enters an axis-aligned box: the distance, and the entered face's axis and side (+1 or -1).
+struct SlabEntry {
+  float distance = 0.0f;
+  int axis = 0;
+  float sign = 0.0f;
+};
+
 class ShapeMath {
  public:
+  // Entry distance of a ray into a ball (circle in 2D, sphere in 3D); no hit from inside.
+  template <glm::length_t N>
+  static std::optional<float> RayBallDistance(const glm::vec<N, float>& origin, const glm::vec<N, float>& dir,
+                                              float maxDistance, const glm::vec<N, float>& center, float radius);
+  // Entry of a ray into the box of the given half extents centred on the origin; no hit from inside.
+  template <glm::length_t N>
+  static std::optional<SlabEntry> RaySlabs(const glm::vec<N, float>& origin, const glm::vec<N, float>& dir,
+                                           float maxDistance, const glm::vec<N, float>& half);
+
   static std::optional<ShapeRayHit> RaySphere(const Vector3& origin, const Vector3& dir, float maxDistance,
                                               const Vector3& center, float radius);
   // Box centred on the origin of its own frame, axis-aligned there.

@@ -25,15 +25,7 @@ Canvas* Graphic::GetCanvas() const {
 }
 
 void Graphic::Populate(VertexBuffer& buffer) {
-  const Rect r = GetRectTransform().GetRect();
-  const Color32 c = VertexColor();
-  const UIVertex quad[4] = {
-      {Vector3(r.XMin(), r.YMin(), 0.0f), c, Vector2(0.0f, 0.0f)},
-      {Vector3(r.XMin(), r.YMax(), 0.0f), c, Vector2(0.0f, 1.0f)},
-      {Vector3(r.XMax(), r.YMax(), 0.0f), c, Vector2(1.0f, 1.0f)},
-      {Vector3(r.XMax(), r.YMin(), 0.0f), c, Vector2(1.0f, 0.0f)},
-  };
-  buffer.AddQuad(quad);
+  buffer.AddRect(GetRectTransform().GetRect(), Rect(0.0f, 0.0f, 1.0f, 1.0f), VertexColor());
 }
 
 void Graphic::Rebuild() {

@@ -54,14 +54,7 @@ void Image::Populate(VertexBuffer& buffer) {
     cut(r);
     cut(uv);
   }
-  const Color32 c = VertexColor();
-  const UIVertex quad[4] = {
-      {Vector3(r.XMin(), r.YMin(), 0.0f), c, Vector2(uv.XMin(), uv.YMin())},
-      {Vector3(r.XMin(), r.YMax(), 0.0f), c, Vector2(uv.XMin(), uv.YMax())},
-      {Vector3(r.XMax(), r.YMax(), 0.0f), c, Vector2(uv.XMax(), uv.YMax())},
-      {Vector3(r.XMax(), r.YMin(), 0.0f), c, Vector2(uv.XMax(), uv.YMin())},
-  };
-  buffer.AddQuad(quad);
+  buffer.AddRect(r, uv, VertexColor());
 }
 
 void Image::VisitFields(FieldVisitor& v) {

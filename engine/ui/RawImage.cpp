@@ -16,16 +16,7 @@ void RawImage::SetUvRect(const Rect& uv) {
 }
 
 void RawImage::Populate(VertexBuffer& buffer) {
-  const Rect r = GetRectTransform().GetRect();
-  const Rect& uv = uvRect_;
-  const Color32 c = VertexColor();
-  const UIVertex quad[4] = {
-      {Vector3(r.XMin(), r.YMin(), 0.0f), c, Vector2(uv.XMin(), uv.YMin())},
-      {Vector3(r.XMin(), r.YMax(), 0.0f), c, Vector2(uv.XMin(), uv.YMax())},
-      {Vector3(r.XMax(), r.YMax(), 0.0f), c, Vector2(uv.XMax(), uv.YMax())},
-      {Vector3(r.XMax(), r.YMin(), 0.0f), c, Vector2(uv.XMax(), uv.YMin())},
-  };
-  buffer.AddQuad(quad);
+  buffer.AddRect(GetRectTransform().GetRect(), uvRect_, VertexColor());
 }
 
 void RawImage::VisitFields(FieldVisitor& v) {

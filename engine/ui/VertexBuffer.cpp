@@ -25,6 +25,16 @@ void VertexBuffer::AddQuad(const UIVertex (&quad)[4]) {
   AddTriangle(start + 2, start + 3, start);
 }
 
+void VertexBuffer::AddRect(const Rect& r, const Rect& uv, const Color32& c) {
+  const UIVertex quad[4] = {
+      {Vector3(r.XMin(), r.YMin(), 0.0f), c, Vector2(uv.XMin(), uv.YMin())},
+      {Vector3(r.XMin(), r.YMax(), 0.0f), c, Vector2(uv.XMin(), uv.YMax())},
+      {Vector3(r.XMax(), r.YMax(), 0.0f), c, Vector2(uv.XMax(), uv.YMax())},
+      {Vector3(r.XMax(), r.YMin(), 0.0f), c, Vector2(uv.XMax(), uv.YMin())},
+  };
+  AddQuad(quad);
+}
+
 void VertexBuffer::Replace(const std::vector<UIVertex>& vertices, const std::vector<int>& indices) {
   vertices_ = vertices;
   indices_.clear();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 
 namespace engine::ui {
@@ -37,6 +38,8 @@ class VertexBuffer {
   void AddTriangle(int a, int b, int c);
   // Four vertices and the triangles (0, 1, 2) and (2, 3, 0) over them.
   void AddQuad(const UIVertex (&quad)[4]);
+  // One flat quad over `rect` in one colour, mapping `uv` onto it, corners from the bottom left clockwise.
+  void AddRect(const Rect& rect, const Rect& uv, const Color32& color);
 
   // Index checked: out of range is a programming error (std::out_of_range).
   const UIVertex& GetVertex(int i) const { return vertices_.at(static_cast<std::size_t>(i)); }

@@ -68,15 +68,7 @@ class BTJsonReader::Parser {
 
   bool Object(uint32_t index, int depth) {
     nodes_[index].kind = Kind::OBJECT;
-    ++pos_;
-    SkipSpace();
-    if (pos_ < s_.size() && s_[pos_] == '}') {
-      ++pos_;
-      return true;
-    }
-    uint32_t last = 0;
-    while (true) {
-      SkipSpace();
+    return Members(index, '}', [&] {
       std::string_view key;
       if (pos_ >= s_.size() || s_[pos_] != '"' || !String(key)) return false;
       SkipSpace();
@@ -86,33 +78,31 @@ class BTJsonReader::Parser {
       const uint32_t child = static_cast<uint32_t>(nodes_.size());
       if (!Value(depth + 1)) return false;
       nodes_[child].key = key;
-      Link(index, last, child);
-      last = child;
-      SkipSpace();
-      if (pos_ >= s_.size()) return false;
-      if (s_[pos_] == ',') {
-        ++pos_;
-        continue;
-      }
-      if (s_[pos_] != '}') return false;
-      ++pos_;
       return true;
-    }
+    });
   }
 
   bool Array(uint32_t index, int depth) {
     nodes_[index].kind = Kind::ARRAY;
+    return Members(index, ']', [&] { return Value(depth + 1); });
+  }
+
+  // Reads the comma-separated members of an object or array after its opening bracket up to `close`;
+  // `member` reads one member, whose value becomes the next child of `index`.
+  template <class ReadMember>
+  bool Members(uint32_t index, char close, ReadMember member) {
     ++pos_;
     SkipSpace();
-    if (pos_ < s_.size() && s_[pos_] == ']') {
+    if (pos_ < s_.size() && s_[pos_] == close) {
       ++pos_;
       return true;
     }
     uint32_t last = 0;
     while (true) {
       SkipSpace();
+      // Reading a key adds no node, so the member's value lands here.
       const uint32_t child = static_cast<uint32_t>(nodes_.size());
-      if (!Value(depth + 1)) return false;
+      if (!member()) return false;
       Link(index, last, child);
       last = child;
       SkipSpace();
@@ -121,7 +111,7 @@ class BTJsonReader::Parser {
         ++pos_;
         continue;
       }
-      if (s_[pos_] != ']') return false;
+      if (s_[pos_] != close) return false;
       ++pos_;
       return true;
     }
@@ -289,9 +279,8 @@ class BTJsonReader::Visitor final : public engine::FieldVisitor {
   }
 
   void Visit(const char* name, bool& value) override {
-    const Node* n = Find(name);
+    const Node* n = FindOfKind(name, Kind::BOOLEAN, "expected a boolean");
     if (n == nullptr) return;
-    if (n->kind != Kind::BOOLEAN) return Fail(name, "expected a boolean");
     value = n->boolean;
   }
   void Visit(const char* name, int& value) override {
@@ -303,21 +292,18 @@ class BTJsonReader::Visitor final : public engine::FieldVisitor {
     value = static_cast<int>(*i);
   }
   void Visit(const char* name, float& value) override {
-    const Node* n = Find(name);
+    const Node* n = FindOfKind(name, Kind::NUMBER, "expected a number");
     if (n == nullptr) return;
-    if (n->kind != Kind::NUMBER) return Fail(name, "expected a number");
     value = static_cast<float>(n->number);
   }
   void Visit(const char* name, double& value) override {
-    const Node* n = Find(name);
+    const Node* n = FindOfKind(name, Kind::NUMBER, "expected a number");
     if (n == nullptr) return;
-    if (n->kind != Kind::NUMBER) return Fail(name, "expected a number");
     value = n->number;
   }
   void Visit(const char* name, std::string& value) override {
-    const Node* n = Find(name);
+    const Node* n = FindOfKind(name, Kind::STRING, "expected a string");
     if (n == nullptr) return;
-    if (n->kind != Kind::STRING) return Fail(name, "expected a string");
     value.assign(n->text);
   }
   void Visit(const char* name, engine::Vector2& v) override { ReadVector(name, v, 2); }
@@ -341,17 +327,15 @@ class BTJsonReader::Visitor final : public engine::FieldVisitor {
   }
   void VisitRef(const char* name, engine::RefBase&, const engine::RefTarget&) override { Find(name); }
   void VisitRecord(const char* name, engine::Reflected& record) override {
-    const Node* n = Find(name);
+    const Node* n = FindOfKind(name, Kind::OBJECT, "expected an object");
     if (n == nullptr) return;
-    if (n->kind != Kind::OBJECT) return Fail(name, "expected an object");
     objects_.push_back(static_cast<uint32_t>(n - nodes_.data()));
     record.VisitFields(*this);
     objects_.pop_back();
   }
   void VisitList(const char* name, engine::ListAccess& list) override {
-    const Node* n = Find(name);
+    const Node* n = FindOfKind(name, Kind::ARRAY, "expected an array");
     if (n == nullptr) return;
-    if (n->kind != Kind::ARRAY) return Fail(name, "expected an array");
     list.Resize(n->size);
     if (list.Size() != n->size) return Fail(name, "wrong number of elements");
     uint32_t child = n->first;
@@ -380,6 +364,15 @@ class BTJsonReader::Visitor final : public engine::FieldVisitor {
       if (nodes_[c].key == key) found = &nodes_[c];  // the last of repeated keys wins
     }
     return found;
+  }
+
+  // The node for field `name` when present and of `kind`; null (and the read failed with
+  // `expected`) when of another kind.
+  const Node* FindOfKind(const char* name, Kind kind, const char* expected) {
+    const Node* n = Find(name);
+    if (n == nullptr || n->kind == kind) return n;
+    Fail(name, expected);
+    return nullptr;
   }
 
   // False when absent; `out` empty (and the read failed) when the value is not an integer.
