@@ -171,10 +171,10 @@ void Animator::Build() {
       }
       if (s.nameHash == 0) continue;
       s.behaviourBegin = static_cast<int>(behaviours_.size());
-      for (const StateBehaviourSpec& spec : sd.behaviours) {
-        std::unique_ptr<StateBehaviour> b = spec.create ? spec.create() : nullptr;
+      for (const StateBehaviourSpec& entry : sd.behaviours) {
+        std::unique_ptr<StateBehaviour> b = entry.create ? entry.create() : nullptr;
         if (b == nullptr) {
-          Log::Error(fmt::format("{}: state '{}': behaviour '{}' could not be made", ctx, sd.name, spec.className),
+          Log::Error(fmt::format("{}: state '{}': behaviour '{}' could not be made", ctx, sd.name, entry.className),
                      this);
           continue;
         }
