@@ -60,7 +60,8 @@ void CanvasSystem::UpdateCanvases(World& world) {
 
 namespace {
 
-void Capture(Transform& t, int stencil, std::vector<DrawItem>& out, std::vector<Graphic*>& scratch) {
+// Fills `out` from slot `used` on, reusing the slots' buffers so a steady canvas allocates nothing.
+void Capture(Transform& t, int stencil, std::vector<DrawItem>& out, std::size_t& used, std::vector<Graphic*>& scratch) {
   SceneObject& o = t.GetSceneObject();
   if (o.IsDestroyed() || !o.ActiveInHierarchy()) return;
   const Mask* mask = o.GetComponent<Mask>();
@@ -70,33 +71,36 @@ void Capture(Transform& t, int stencil, std::vector<DrawItem>& out, std::vector<
   for (std::size_t i = first; i < scratch.size(); ++i) {
     Graphic* g = scratch[i];
     if (!g->IsActive()) continue;
-    DrawItem item;
+    if (used == out.size()) out.emplace_back();
+    DrawItem& item = out[used++];
     item.graphic = g;
     const Transform& gt = g->GetTransform();
     const auto& vertices = g->Mesh().Vertices();
-    item.worldVertices.reserve(vertices.size());
-    item.colors.reserve(vertices.size());
+    item.worldVertices.clear();
+    item.colors.clear();
     for (const UIVertex& v : vertices) {
       item.worldVertices.push_back(gt.TransformPoint(v.position));
       item.colors.push_back(g->DrawColor(v.color));
     }
-    item.indices = g->Mesh().Indices();
-    if (const Texture* tex = g->MainTexture()) item.textureId = tex->GetInstanceID();
+    const auto& indices = g->Mesh().Indices();
+    item.indices.assign(indices.begin(), indices.end());
+    const Texture* tex = g->MainTexture();
+    item.textureId = tex != nullptr ? tex->GetInstanceID() : 0;
     item.isMaskGraphic = masking && g == mask->GetGraphic();
     item.stencilDepth = stencil;
     item.visible = !item.isMaskGraphic || mask->showMaskGraphic;
-    out.push_back(std::move(item));
   }
   scratch.resize(first);
-  for (int i = 0; i < t.ChildCount(); ++i) Capture(*t.GetChild(i), masking ? stencil + 1 : stencil, out, scratch);
+  for (int i = 0; i < t.ChildCount(); ++i) Capture(*t.GetChild(i), masking ? stencil + 1 : stencil, out, used, scratch);
 }
 
 }  // namespace
 
 void CanvasSystem::CaptureDrawList(World& world, std::vector<DrawItem>& out) {
-  out.clear();
+  std::size_t used = 0;
   GetRootCanvases(world, canvases_);
-  for (Canvas* c : canvases_) Capture(c->GetTransform(), 0, out, graphics_);
+  for (Canvas* c : canvases_) Capture(c->GetTransform(), 0, out, used, graphics_);
+  out.resize(used);
 }
 
 }  // namespace engine::ui

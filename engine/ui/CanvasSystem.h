@@ -42,7 +42,9 @@ class CanvasSystem final : public WorldSystem {
   void RunStage(FrameStage stage, World& world) override;
 
   void UpdateCanvases(World& world);
-  // The draw list of the current frame's meshes, canvases by sort order, depth first.
+  // The draw list of the current frame's meshes, canvases by sort order, depth first. The items
+  // of `out` are reused from the last call, so a caller keeping the list allocates nothing once
+  // its canvases stop growing.
   void CaptureDrawList(World& world, std::vector<DrawItem>& out);
 
  private:

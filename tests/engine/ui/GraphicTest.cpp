@@ -135,5 +135,28 @@ TEST_F(UiFixture, DrawListFollowsSiblingOrderAndCountsMasks) {
   EXPECT_LT(inside.Depth(), front.Depth());
 }
 
+TEST_F(UiFixture, ReusedDrawListMatchesTheCurrentFrame) {
+  Canvas& canvas = MakeCanvas();
+  RawImage& picture = MakeGraphic<RawImage>("Picture", canvas.GetTransform());
+  auto texture = std::make_unique<RenderTexture>(8, 8, 0);
+  ASSERT_TRUE(texture->Create());
+  picture.SetTexture(texture.get());
+  Graphic& other = MakeGraphic("Other", canvas.GetTransform());
+  world.Step();
+  std::vector<DrawItem> items;
+  world.GetSystem<CanvasSystem>()->CaptureDrawList(world, items);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_NE(items[0].textureId, 0);
+
+  // The same list, next frame: the picture is gone, so the plain graphic takes its slot.
+  picture.GetSceneObject().SetActive(false);
+  world.Step();
+  world.GetSystem<CanvasSystem>()->CaptureDrawList(world, items);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].graphic.Get(), &other);
+  EXPECT_EQ(items[0].textureId, 0);
+  EXPECT_EQ(items[0].worldVertices.size(), 4u);
+}
+
 }  // namespace
 }  // namespace engine::ui
