@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/window/AtlasFont.h"
 #include "engine/window/GlProgram.h"
+#include "engine/window/GlVertexArray.h"
 #include "engine/window/GlTextureCache.h"
 
 namespace engine {
@@ -47,19 +48,10 @@ CanvasRenderer::CanvasRenderer(const AtlasFont* font, GlTextureCache& textures) 
   uScreen_ = program_->Uniform("uScreen");
   uTexture_ = program_->Uniform("uTexture");
   uAlphaOnly_ = program_->Uniform("uAlphaOnly");
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glGenBuffers(1, &ebo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, rgba)));
-  glBindVertexArray(0);
+  mesh_ = std::make_unique<GlVertexArray>(sizeof(Vertex), std::initializer_list<GlAttribute>{
+      {2, GL_FLOAT, false, offsetof(Vertex, x)},
+      {2, GL_FLOAT, false, offsetof(Vertex, u)},
+      {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, rgba)}});
   if (font_ != nullptr) {
     atlas_ = GlTextureCache::UploadAlpha(AtlasFont::kAtlasSize, AtlasFont::kAtlasSize, font_->Pixels().data());
   }
@@ -70,9 +62,6 @@ CanvasRenderer::CanvasRenderer(const AtlasFont* font, GlTextureCache& textures) 
 
 CanvasRenderer::~CanvasRenderer() {
   if (atlas_ != 0) glDeleteTextures(1, &atlas_);
-  glDeleteBuffers(1, &vbo_);
-  glDeleteBuffers(1, &ebo_);
-  glDeleteVertexArrays(1, &vao_);
 }
 
 bool CanvasRenderer::AssignFonts() {
@@ -159,8 +148,7 @@ void CanvasRenderer::Draw(World& world, int width, int height) {
   glUniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
   glUniform1i(uTexture_, 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  mesh_->Bind();
   masks_.clear();
   auto popMask = [&] {
     // Undo the mask's stencil mark where it drew, without colour.

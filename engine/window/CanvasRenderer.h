@@ -12,6 +12,7 @@ namespace engine {
 
 class AtlasFont;
 class GlProgram;
+class GlVertexArray;
 class GlTextureCache;
 class World;
 class Texture;
@@ -39,9 +40,7 @@ class CanvasRenderer {
   const AtlasFont* font_;
   GlTextureCache& textures_;
   std::unique_ptr<GlProgram> program_;
-  unsigned vao_ = 0;
-  unsigned vbo_ = 0;
-  unsigned ebo_ = 0;
+  std::unique_ptr<GlVertexArray> mesh_;
   unsigned atlas_ = 0;
   int uScreen_ = -1;
   int uTexture_ = -1;

@@ -18,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/window/GlProgram.h"
+#include "engine/window/GlVertexArray.h"
 #include "engine/window/GlTextureCache.h"
 
 namespace engine {
@@ -108,29 +109,16 @@ SceneRenderer::SceneRenderer(GlTextureCache& textures) : textures_(textures) {
   uLit_ = program_->Uniform("uLit");
   uLight_ = program_->Uniform("uLight");
   uAmbient_ = program_->Uniform("uAmbient");
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glGenBuffers(1, &ebo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, px)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, nx)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-  glBindVertexArray(0);
+  mesh_ = std::make_unique<GlVertexArray>(sizeof(Vertex), std::initializer_list<GlAttribute>{
+      {3, GL_FLOAT, false, offsetof(Vertex, px)},
+      {3, GL_FLOAT, false, offsetof(Vertex, nx)},
+      {4, GL_FLOAT, false, offsetof(Vertex, r)},
+      {2, GL_FLOAT, false, offsetof(Vertex, u)}});
   vertices_.reserve(4096);
   indices_.reserve(8192);
 }
 
 SceneRenderer::~SceneRenderer() {
-  glDeleteBuffers(1, &vbo_);
-  glDeleteBuffers(1, &ebo_);
-  glDeleteVertexArrays(1, &vao_);
   glDeleteVertexArrays(1, &emptyVao_);
   for (auto& [id, h] : history_) glDeleteTextures(1, &h.texture);
 }
@@ -145,8 +133,7 @@ void SceneRenderer::Draw(World& world, int, int screenHeight) {
   world.FindObjectsOfType(particles_);
   Camera::AllCameras(cameras_);
   glUseProgram(program_->Id());
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  mesh_->Bind();
   const Vector3 light = glm::normalize(lightDirection);
   glUniform3f(uLight_, light.x, light.y, light.z);
   glUniform3f(uAmbient_, ambient.r, ambient.g, ambient.b);
@@ -288,8 +275,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, int) {
   glDisable(GL_DEPTH_TEST);
   ApplyEffects(camera, x, y, w, h);
   glUseProgram(program_->Id());
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  mesh_->Bind();
 }
 
 void SceneRenderer::ApplyEffects(const Camera& camera, int x, int y, int w, int h) {

@@ -16,6 +16,7 @@ namespace engine {
 
 class Camera;
 class GlProgram;
+class GlVertexArray;
 class GlTextureCache;
 class World;
 class MeshRenderer;
@@ -60,9 +61,7 @@ class SceneRenderer {
   int uEffectMode_ = -1, uEffectViewport_ = -1, uEffectColor_ = -1, uEffectCenter_ = -1, uEffectParams_ = -1,
       uEffectTexture_ = -1;
   std::unordered_map<int, History> history_;  // motion blur's kept picture, by camera instance id
-  unsigned vao_ = 0;
-  unsigned vbo_ = 0;
-  unsigned ebo_ = 0;
+  std::unique_ptr<GlVertexArray> mesh_;
   int uViewProj_ = -1, uModel_ = -1, uLit_ = -1, uLight_ = -1, uAmbient_ = -1;
   std::vector<Camera*> cameras_;
   std::vector<MeshRenderer*> meshes_;
