@@ -83,7 +83,6 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-  const RefBase ref(&owner);
   for (Entry& e : entries_) {
     // Compare by slot: the owner may already be destroyed and its handle released.
     if (e.done || e.owner.Index() != owner.HandleIndex() || e.owner.Generation() != owner.HandleGeneration()) continue;
@@ -93,7 +92,6 @@ void RoutineScheduler::StopAll(const Component& owner) {
       Finish(e);
     }
   }
-  (void)ref;
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {

@@ -87,23 +87,12 @@ void Transform::SetForward(const Vector3& forward) {
 
 void Transform::SetUp(const Vector3& up) {
   if (glm::length(up) < 1e-6f) return;
-  const Vector3 from = Up();
-  const Vector3 to = glm::normalize(up);
-  const float d = std::clamp(glm::dot(from, to), -1.0f, 1.0f);
-  Vector3 axis = glm::cross(from, to);
-  if (glm::length(axis) < 1e-6f) axis = d > 0.0f ? Vector3(0, 0, 1) : Right();
-  const Quaternion turn = glm::angleAxis(std::acos(d), glm::normalize(axis));
-  SetRotation(turn * Rotation());
+  SetRotation(FromToRotation(Up(), up) * Rotation());
 }
 
 void Transform::SetRight(const Vector3& right) {
   if (glm::length(right) < 1e-6f) return;
-  const Vector3 from = Right();
-  const Vector3 to = glm::normalize(right);
-  const float d = std::clamp(glm::dot(from, to), -1.0f, 1.0f);
-  Vector3 axis = glm::cross(from, to);
-  if (glm::length(axis) < 1e-6f) axis = d > 0.0f ? Vector3(0, 1, 0) : Up();
-  SetRotation(glm::angleAxis(std::acos(d), glm::normalize(axis)) * Rotation());
+  SetRotation(FromToRotation(Right(), right) * Rotation());
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const { return MultiplyPoint(LocalToWorldMatrix(), p); }

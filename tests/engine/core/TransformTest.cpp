@@ -117,3 +117,18 @@ TEST(Transform, InactiveParentMakesChildInactiveInHierarchy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Transform, SetUpAndSetRightTurnTheirAxisOntoTheGivenOne) {
+  engine::World world;
+  auto& t = world.CreateObject("t").GetTransform();
+  t.SetUp({1, 0, 0});
+  ExpectNear(t.Up(), {1, 0, 0});
+  t.SetRight({0, 0, -1});
+  ExpectNear(t.Right(), {0, 0, -1});
+  t.SetUp({0, -1, 0});  // straight opposite: still lands on it
+  ExpectNear(t.Up(), {0, -1, 0});
+}
+
+}  // namespace
