@@ -1,5 +1,6 @@
 #pragma once
-// Where the sound goes: a recorder in headless runs, the sound device in a window.
+// Where the sound goes: a recorder in headless runs, the sound device in a window
+// (engine/window/SdlAudioBackend.h).
 #include <vector>
 
 #include "engine/audio/AudioEvent.h"

@@ -1,6 +1,7 @@
 #pragma once
-// What draws the immediate-mode GUI: a recorder in headless runs, Dear ImGui in a window. A rect
-// given as none is placed by the backend's layout (the layout calls).
+// What draws the immediate-mode GUI: a recorder in headless runs, Dear ImGui in a window
+// (engine/window/ImGuiBackend.h). A rect given as none is placed by the backend's layout (the
+// layout calls).
 #include <optional>
 #include <string_view>
 

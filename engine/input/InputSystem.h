@@ -1,5 +1,6 @@
 #pragma once
-// Fills the input state at the start of every frame from a backend.
+// Fills the input state at the start of every frame from a backend: scripted input headless,
+// SDL events in a window (engine/window/SdlInputBackend.h).
 #include <memory>
 
 #include "engine/core/WorldSystem.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/window/SdlAudioBackend.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <SDL.h>
 
 #include "engine/core/World.h"
-#include "engine/input/SdlInputBackend.h"
+#include "engine/window/SdlInputBackend.h"
 
 namespace {
 

@@ -10,9 +10,7 @@
 
 #include "engine/core/World.h"
 #include "engine/gui/GuiSystem.h"
-#include "engine/gui/ImGuiBackend.h"
 #include "engine/gui/ImmediateGui.h"
-#include "engine/input/SdlInputBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/MeshFilter.h"
@@ -32,8 +30,10 @@
 #include "engine/window/FrameCapture.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/GlTextureCache.h"
+#include "engine/window/ImGuiBackend.h"
 #include "engine/window/ImGuiLayer.h"
 #include "engine/window/SceneRenderer.h"
+#include "engine/window/SdlInputBackend.h"
 
 namespace {
 

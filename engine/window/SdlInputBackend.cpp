@@ -1,4 +1,4 @@
-#include "engine/input/SdlInputBackend.h"
+#include "engine/window/SdlInputBackend.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/audio/SdlAudioBackend.h"
+#include "engine/window/SdlAudioBackend.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/gui/ImGuiBackend.h"
+#include "engine/window/ImGuiBackend.h"
 
 #include <imgui.h>
 
