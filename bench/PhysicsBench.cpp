@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -153,63 +154,138 @@ void BM_EngineVsRawRayCast(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineVsRawRayCast)->ArgName("sync")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-// 100 dynamic bodies (spheres and boxes) dropped in a pile on a ground box; put back up every 200
-// steps so that they never all sleep.
-void FixedStep100Bodies(benchmark::State& state, bool bulletOnly) {
-  std::unique_ptr<Scene> scene = std::make_unique<Scene>(static_cast<int>(state.range(0)));
-  engine::World& world = scene->world;
-  engine::SceneObject& ground = world.CreateObject("ground");
-  ground.GetTransform().SetPosition(Vector3(0.0f, -60.0f, 0.0f));
-  ground.AddComponent<engine::BoxCollider>().SetSize(Vector3(200.0f, 2.0f, 200.0f));
+// 100 dynamic bodies (spheres and boxes) dropped in a pile on a ground box, among the ray scene's
+// static colliders; put back up every 200 steps so that they never all sleep.
+struct PileScene {
+  static constexpr int kBodies = 100;
+  static constexpr int kStepsPerDrop = 200;
+  static constexpr float kStep = 0.02f;
+
+  std::unique_ptr<Scene> scene;
   std::vector<engine::RigidBody*> bodies;
   std::vector<Vector3> starts;
-  for (int i = 0; i < 100; ++i) {
-    engine::SceneObject& o = world.CreateObject("body");
-    const Vector3 p(static_cast<float>(i % 10) * 1.1f - 5.0f, -55.0f + static_cast<float>(i / 10) * 1.2f,
-                    static_cast<float>(i % 7) * 0.3f);
-    o.GetTransform().SetPosition(p);
-    if (i % 2 == 0) {
-      o.AddComponent<engine::SphereCollider>();
-    } else {
-      o.AddComponent<engine::BoxCollider>();
-    }
-    bodies.push_back(&o.AddComponent<engine::RigidBody>());
-    starts.push_back(p);
-  }
-  engine::PhysicsWorld& physics = scene->physics;
-  for (int i = 0; i < 10; ++i) physics.Simulate(0.02f);  // warm: pairs and buffers made
-  int step = 0;
-  const uint64_t before = bench::AllocationCount();
-  uint64_t resetAllocations = 0;
-  for (auto _ : state) {
-    if (++step % 200 == 0) {
-      state.PauseTiming();
-      const uint64_t r = bench::AllocationCount();
-      for (std::size_t i = 0; i < bodies.size(); ++i) {
-        bodies[i]->GetTransform().SetPosition(starts[i]);
-        bodies[i]->SetVelocity(Vector3(0.0f));
-        bodies[i]->WakeUp();
+
+  explicit PileScene(int staticColliders) : scene(std::make_unique<Scene>(staticColliders)) {
+    engine::World& world = scene->world;
+    engine::SceneObject& ground = world.CreateObject("ground");
+    ground.GetTransform().SetPosition(Vector3(0.0f, -60.0f, 0.0f));
+    ground.AddComponent<engine::BoxCollider>().SetSize(Vector3(200.0f, 2.0f, 200.0f));
+    for (int i = 0; i < kBodies; ++i) {
+      engine::SceneObject& o = world.CreateObject("body");
+      const Vector3 p(static_cast<float>(i % 10) * 1.1f - 5.0f, -55.0f + static_cast<float>(i / 10) * 1.2f,
+                      static_cast<float>(i % 7) * 0.3f);
+      o.GetTransform().SetPosition(p);
+      if (i % 2 == 0) {
+        o.AddComponent<engine::SphereCollider>();
+      } else {
+        o.AddComponent<engine::BoxCollider>();
       }
-      physics.SyncTransforms();  // the Bullet-only loop never reads transforms by itself
-      resetAllocations += bench::AllocationCount() - r;
+      bodies.push_back(&o.AddComponent<engine::RigidBody>());
+      starts.push_back(p);
+    }
+    for (int i = 0; i < 10; ++i) Physics().Simulate(kStep);  // warm: pairs and buffers made
+  }
+
+  engine::PhysicsWorld& Physics() { return scene->physics; }
+
+  // Through the engine, as game code would: the next step's sync teleports the bodies.
+  void DropAgain() {
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      bodies[i]->GetTransform().SetPositionAndRotation(starts[i], engine::QuaternionIdentity());
+      bodies[i]->SetVelocity(Vector3(0.0f));
+      bodies[i]->SetAngularVelocity(Vector3(0.0f));
+      bodies[i]->WakeUp();
+    }
+  }
+  // The same straight on Bullet, for a world that only Bullet steps.
+  void DropAgainInBullet() {
+    btDiscreteDynamicsWorld& bw = Physics().BulletWorld();
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      btRigidBody* b = bodies[i]->BulletBody();
+      const btTransform pose(btQuaternion::getIdentity(), btVector3(starts[i].x, starts[i].y, starts[i].z));
+      b->setWorldTransform(pose);
+      b->setInterpolationWorldTransform(pose);
+      b->getMotionState()->setWorldTransform(pose);
+      b->setLinearVelocity(btVector3(0, 0, 0));
+      b->setAngularVelocity(btVector3(0, 0, 0));
+      b->forceActivationState(ACTIVE_TAG);
+      b->activate(true);
+      bw.updateSingleAabb(b);
+    }
+  }
+};
+
+void BM_FixedStep100Bodies(benchmark::State& state) {
+  PileScene pile(static_cast<int>(state.range(0)));
+  int step = 0;
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    if (++step % PileScene::kStepsPerDrop == 0) {
+      state.PauseTiming();
+      pile.DropAgain();
       state.ResumeTiming();
     }
-    if (bulletOnly) {
-      physics.BulletWorld().stepSimulation(0.02f, 0);
-    } else {
-      physics.Simulate(0.02f);
-    }
+    const uint64_t before = bench::AllocationCount();
+    pile.Physics().Simulate(PileScene::kStep);
+    allocations += bench::AllocationCount() - before;
   }
-  // Bullet's pair cache and contact pools grow while the pile changes shape; steady steps reuse them.
-  state.counters["allocs_per_step"] =
-      static_cast<double>(bench::AllocationCount() - before - resetAllocations) / static_cast<double>(step);
+  state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(step);
   state.SetItemsProcessed(step);
 }
-void BM_FixedStep100Bodies(benchmark::State& state) { FixedStep100Bodies(state, false); }
 BENCHMARK(BM_FixedStep100Bodies)->ArgName("static_colliders")->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
-// The same scene stepped by Bullet alone: no poses in or out, no triggers.
-void BM_RawBulletStep100Bodies(benchmark::State& state) { FixedStep100Bodies(state, true); }
-BENCHMARK(BM_RawBulletStep100Bodies)->ArgName("static_colliders")->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The engine's fixed step beside Bullet's own step of an identical world, one step of each per
+// iteration (in turns, which goes first), so that a busy machine slows both alike. The raw world
+// has the same objects but nothing reads or writes its transforms: the ratio is what the engine
+// adds to Bullet's step.
+void BM_FixedStepEngineVsRaw(benchmark::State& state) {
+  PileScene engineWorld(static_cast<int>(state.range(0)));
+  PileScene rawWorld(static_cast<int>(state.range(0)));
+  using Clock = std::chrono::steady_clock;
+  Clock::duration engineTime{}, rawTime{};
+  uint64_t engineAllocations = 0;
+  int step = 0;
+  auto engineStep = [&] {
+    const uint64_t a = bench::AllocationCount();
+    const auto t0 = Clock::now();
+    engineWorld.Physics().Simulate(PileScene::kStep);
+    engineTime += Clock::now() - t0;
+    engineAllocations += bench::AllocationCount() - a;
+  };
+  auto rawStep = [&] {
+    const auto t0 = Clock::now();
+    rawWorld.Physics().BulletWorld().stepSimulation(PileScene::kStep, 0);
+    rawTime += Clock::now() - t0;
+  };
+  for (auto _ : state) {
+    if (++step % PileScene::kStepsPerDrop == 0) {
+      engineWorld.DropAgain();
+      rawWorld.DropAgainInBullet();
+    }
+    if (step % 2 == 0) {
+      engineStep();
+      rawStep();
+    } else {
+      rawStep();
+      engineStep();
+    }
+  }
+  const double engineUs = std::chrono::duration<double, std::micro>(engineTime).count() / step;
+  const double rawUs = std::chrono::duration<double, std::micro>(rawTime).count() / step;
+  state.counters["engine_us"] = engineUs;
+  state.counters["raw_us"] = rawUs;
+  state.counters["engine_over_raw"] = engineUs / rawUs;
+  state.counters["allocs_per_step"] = static_cast<double>(engineAllocations) / static_cast<double>(step);
+  // Both worlds ran the same simulation: the farthest apart any body ended up in the two.
+  double gap = 0.0;
+  for (std::size_t i = 0; i < engineWorld.bodies.size(); ++i) {
+    const btVector3& a = engineWorld.bodies[i]->BulletBody()->getWorldTransform().getOrigin();
+    const btVector3& b = rawWorld.bodies[i]->BulletBody()->getWorldTransform().getOrigin();
+    gap = std::max(gap, static_cast<double>(a.distance(b)));
+  }
+  state.counters["pose_gap"] = gap;
+}
+BENCHMARK(BM_FixedStepEngineVsRaw)->ArgName("static_colliders")->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // A character controller walking along a wall on a floor, with gravity, among 1,000 colliders.
 void BM_CharacterControllerMove(benchmark::State& state) {
