@@ -1,5 +1,5 @@
 // Ray casts against 1,000 mixed colliders through the engine and straight on Bullet, and one fixed
-// step with 100 dynamic bodies.
+// step with 100 dynamic bodies, through the engine and beside Bullet's own step.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -245,7 +245,12 @@ void BM_FixedStepEngineVsRaw(benchmark::State& state) {
   Clock::duration engineTime{}, rawTime{};
   uint64_t engineAllocations = 0;
   int step = 0;
+  // With "moved", code moves an object before each step, as a game frame would: the sync then
+  // looks for what moved among all the colliders.
+  const bool moved = state.range(1) != 0;
+  engine::Transform& marker = engineWorld.scene->world.CreateObject("marker").GetTransform();
   auto engineStep = [&] {
+    if (moved) marker.Translate(Vector3(0.01f, 0.0f, 0.0f));
     const uint64_t a = bench::AllocationCount();
     const auto t0 = Clock::now();
     engineWorld.Physics().Simulate(PileScene::kStep);
@@ -285,7 +290,7 @@ void BM_FixedStepEngineVsRaw(benchmark::State& state) {
   }
   state.counters["pose_gap"] = gap;
 }
-BENCHMARK(BM_FixedStepEngineVsRaw)->ArgName("static_colliders")->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FixedStepEngineVsRaw)->ArgNames({"static_colliders", "moved"})->Args({0, 0})->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMicrosecond);
 
 // A character controller walking along a wall on a floor, with gravity, among 1,000 colliders.
 void BM_CharacterControllerMove(benchmark::State& state) {

@@ -38,7 +38,7 @@ PhysicsWorld::Bullet::Bullet(const PhysicsSettings& s)
     : dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
   filter.settings = &s;
   world.getPairCache()->setOverlapFilterCallback(&filter);
-  // Colliders without bodies are moved only by the sync, which updates their bounds itself.
+  // Only awake objects get their bounds refreshed in the step (colliders are kept asleep).
   world.setForceUpdateAllAabbs(false);
 }
 
@@ -134,31 +134,78 @@ void PhysicsWorld::SyncTransforms() {
     b->SyncFromTransform();
     changed_.push_back(&t);
   }
-  for (Transform* t : changed_) t->SetHasChanged(false);
+  ClearChanged();
   bodiesDirty_ = false;
   syncedChanges_ = world_.TransformChanges();
+}
+
+void PhysicsWorld::ClearChanged() {
+  // Cleared only once all are read: colliders can share a transform.
+  for (Transform* t : changed_) t->SetHasChanged(false);
+  changed_.clear();
 }
 
 void PhysicsWorld::Simulate(float dt) {
   SyncTransforms();
   for (Joint* j : joints_) j->TryBuild();
   if (dt > 0.0f) bt_->world.stepSimulation(dt, 0);
-  WriteBodiesToTransforms();
-  SyncTransforms();
+  const uint64_t changesBeforeWrite = world_.TransformChanges();
+  const bool wroteParents = WriteBodiesToTransforms();
+  if (changesBeforeWrite == syncedChanges_) {
+    SyncWrittenBodies(wroteParents);
+  } else {
+    SyncTransforms();  // something besides the bodies moved since the last sync
+  }
+  written_.clear();
   FindTriggerPairs();
   tracker_.Deliver();
 }
 
-void PhysicsWorld::WriteBodiesToTransforms() {
+bool PhysicsWorld::WriteBodiesToTransforms() {
   if (!bodiesSorted_) {
     // Parents before children, so that a child's world pose is set last.
     writeOrder_ = bodies_;
     std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
                      [](const RigidBody* a, const RigidBody* b) { return a->Depth() < b->Depth(); });
+    written_.reserve(bodies_.size());
     bodiesSorted_ = true;
   }
+  bool wroteParents = false;
   for (RigidBody* b : writeOrder_) {
-    if (b->IsAlive()) b->WriteToTransform();
+    if (!b->IsAlive() || !b->WriteToTransform()) continue;
+    written_.push_back(b);
+    wroteParents |= b->GetTransform().ChildCount() > 0;
+  }
+  return wroteParents;
+}
+
+void PhysicsWorld::SyncWrittenBodies(bool wroteParents) {
+  // Only the written bodies' transforms and what lies below them moved: their own colliders
+  // follow them, and the pose each body was given is the one it has.
+  for (RigidBody* b : written_) {
+    changed_.push_back(&b->GetTransform());
+    SyncAttachedColliders(*b);
+  }
+  ClearChanged();
+  if (wroteParents) {
+    // A body below a written one that was not written itself (asleep, kinematic) was carried
+    // along, as by any move of a parent.
+    for (RigidBody* b : bodies_) {
+      Transform& t = b->GetTransform();
+      if (!t.HasChanged()) continue;
+      b->SyncFromTransform();
+      changed_.push_back(&t);
+      SyncAttachedColliders(*b);
+    }
+    ClearChanged();
+  }
+  syncedChanges_ = world_.TransformChanges();
+}
+
+void PhysicsWorld::SyncAttachedColliders(RigidBody& body) {
+  for (Collider* c : body.AttachedColliders()) {
+    c->SyncPose();
+    changed_.push_back(&c->GetTransform());
   }
 }
 
@@ -243,6 +290,9 @@ void PhysicsWorld::InsertObject(Collider& c) {
   o->setCollisionFlags(flags);
   o->setCollisionShape(c.shape_.get());
   o->setWorldTransform(ToBt(c.ShapePosition(), c.ShapeRotation()));
+  // Bullet refreshes the bounds of every awake object in each step; these move only through the
+  // sync, which refreshes their bounds itself. (Sleeping, they still meet every awake body.)
+  o->forceActivationState(ISLAND_SLEEPING);
   bt_->world.addCollisionObject(o, queryOnly ? kGroupQuery : kGroupStatic, queryOnly ? 0 : kGroupBody);
 }
 

@@ -125,7 +125,12 @@ class PhysicsWorld final : public WorldSystem {
   RigidBody* FindBody(const Collider& collider) const;
   void ReattachCollider(Collider& collider);
   void InsertObject(Collider& collider);
-  void WriteBodiesToTransforms();
+  // Writes the awake bodies that moved to their transforms; true when one of them has children.
+  bool WriteBodiesToTransforms();
+  // The sync after the write-back when nothing else moved since the last sync.
+  void SyncWrittenBodies(bool wroteParents);
+  void SyncAttachedColliders(RigidBody& body);
+  void ClearChanged();
   void FindTriggerPairs();
 
   World& world_;
@@ -148,6 +153,7 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<RigidBody*> bodies_;
   std::vector<Joint*> joints_;
   std::vector<RigidBody*> writeOrder_;
+  std::vector<RigidBody*> written_;  // by the write-back of the step under way
   std::vector<Collider*> overlapScratch_;
   TriggerTracker tracker_;
   uint64_t nextSequence_ = 1;

@@ -307,15 +307,18 @@ void RigidBody::SyncFromTransform() {
   if (world_ != nullptr && body_->getBroadphaseHandle() != nullptr) world_->BulletWorld().updateSingleAabb(body_.get());
 }
 
-void RigidBody::WriteToTransform() {
-  if (body_ == nullptr || isKinematic_ || !body_->isActive()) return;
+bool RigidBody::WriteToTransform() {
+  if (body_ == nullptr || isKinematic_ || !body_->isActive()) return false;
   const btTransform& pose = body_->getWorldTransform();
-  writtenPosition_ = FromBt(pose.getOrigin());
-  writtenRotation_ = FromBt(pose.getRotation());
-  GetTransform().SetPositionAndRotation(writtenPosition_, writtenRotation_);
+  const Vector3 p = FromBt(pose.getOrigin());
+  const Quaternion q = FromBt(pose.getRotation());
+  // Awake but still, and not carried off by a parent: the transform already holds this pose.
+  if (p == writtenPosition_ && q == writtenRotation_ && !GetTransform().HasChanged()) return false;
+  GetTransform().SetPositionAndRotation(p, q);
   // What the transform reads back (through the parents) is what counts as written.
   writtenPosition_ = GetTransform().Position();
   writtenRotation_ = GetTransform().Rotation();
+  return true;
 }
 
 int RigidBody::Depth() const {

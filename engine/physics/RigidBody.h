@@ -78,7 +78,8 @@ class RigidBody final : public CopyableComponent<RigidBody> {
   void DetachCollider(Collider& collider);
   // Kinematic bodies take their transform's pose; dynamic ones are teleported when it moved.
   void SyncFromTransform();
-  void WriteToTransform();
+  // An awake dynamic body's simulated pose to its transform; false when there was nothing to write.
+  bool WriteToTransform();
   int Depth() const;
 
  private:
