@@ -32,12 +32,7 @@ namespace Daruvex::AI::SEARCH {
 template <class T>
 class AStar {
  public:
-  AStar()
-      : _openedNodes([this](T* const& a, T* const& b) {
-          const float fa = GetF(a);
-          const float fb = GetF(b);
-          return fa < fb ? -1 : (fb < fa ? 1 : 0);
-        }) {
+  AStar() : _openedNodes(ByF{}) {
     static_assert(std::derived_from<T, AStarNode<T>>, "A* nodes derive from AStarNode<T>");
   }
   virtual ~AStar() = default;
@@ -83,6 +78,7 @@ class AStar {
     // A cost left from an earlier search would offset every cost of this one, and a large
     // offset swallows small steps in float.
     s->SetG(0.0f);
+    s->h_ = GetH(s, finish);
     _openedNodes.Add(s);
     OnOpenedNodeAdded(s, s);
     _allNodes.push_back(s);
@@ -104,6 +100,7 @@ class AStar {
         n->SetStatus(AStarNodeStatus::OPENED);
         n->SetParent(s);
         n->SetG(g);
+        n->h_ = GetH(n, finish);
         _openedNodes.Add(n);
         OnOpenedNodeAdded(n, s);
         _allNodes.push_back(n);
@@ -148,8 +145,10 @@ class AStar {
 
   float GetF(T* node) { return node->G() + GetH(node, finish_); }
 
-  // Every node touched by the search back to NONE with no parent; their G stays.
+  // Every node touched by the search back to NONE with no parent; their G stays. The open heap
+  // is emptied too, so that no search keeps a node past its end.
   void ResetAll() {
+    _openedNodes.Clear();
     for (T* node : _allNodes) {
       node->SetStatus(AStarNodeStatus::NONE);
       node->SetParent(nullptr);
@@ -170,6 +169,27 @@ class AStar {
   }
 
  private:
+  // The open heap's order: F = G + H, with H as taken when the node was opened (the finish does
+  // not change during a search), so comparing costs no call.
+  struct ByF {
+    int operator()(T* const& a, T* const& b) const {
+      const float fa = a->G() + a->h_;
+      const float fb = b->G() + b->h_;
+      return fa < fb ? -1 : (fb < fa ? 1 : 0);
+    }
+  };
+  // The open heap keeps each node's place in the node itself.
+  struct InNode {
+    int Find(T* const& node) const { return node->heapIndex_; }
+    void Set(T* const& node, int position) { node->heapIndex_ = position; }
+    bool Erase(T* const& node) {
+      const bool held = node->heapIndex_ >= 0;
+      node->heapIndex_ = -1;
+      return held;
+    }
+    void Clear() {}
+  };
+
   // The chain from the node after the first parentless one up to `node`, put in front of `path`;
   // returns that parentless node.
   static T* PutChainInFront(T* node, std::vector<T*>& path) {
@@ -210,7 +230,7 @@ class AStar {
 
   T* start_ = nullptr;
   T* finish_ = nullptr;
-  Collection::MinHeap<T*> _openedNodes;  // by F = G + H, smallest first
+  Collection::MinHeap<T*, ByF, InNode> _openedNodes;  // by F = G + H, smallest first
   std::vector<T*> _allNodes;             // every node the search touched, in that order
   std::unique_ptr<PathCache<T>> _pathCache;
   std::vector<T*> neighbors_;  // the one neighbour list of every search

@@ -23,6 +23,9 @@ const char* ToString(AStarNodeStatus status);
 const char* ToString(AStarResultCode code);
 
 template <class T>
+class AStar;
+
+template <class T>
 class AStarNode {
  public:
   // The node this one was reached from; null when none.
@@ -42,10 +45,16 @@ class AStarNode {
   ~AStarNode() = default;
 
  private:
+  friend class AStar<T>;
+
   T* parent_ = nullptr;
   AStarNodeStatus status_ = AStarNodeStatus::NONE;
   float g_ = 0.0f;
   int pathCacheIdx_ = -1;
+  // The search's own: the estimate to its finish, taken once when the node is opened, and the
+  // node's place in the open heap (-1 when not in it).
+  float h_ = 0.0f;
+  int heapIndex_ = -1;
 };
 
 }  // namespace Daruvex::AI::SEARCH

@@ -4,8 +4,10 @@
 // The array is 1-based (slot 0 holds a default element and is never used), so the parent of i
 // is i / 2 and its children are 2i and 2i + 1. Equal elements are never swapped and, of two
 // equal children, the right one moves up: the order of ties is part of what callers see.
-// Membership goes by the hash of the elements, `Find` by their equality; give T an `==` and a
-// hash that agree (pointers do).
+// Membership goes by the position table (by default a hash table, HeapPositions.h), `Find` by
+// element equality; give T an `==` and a hash that agree (pointers do). A caller with a cheaper
+// way to compare or to remember positions (the A* search keeps them in its nodes) passes its own
+// Compare and Positions types.
 #include <functional>
 #include <optional>
 #include <utility>
@@ -15,18 +17,18 @@
 
 namespace Daruvex::Collection {
 
-template <class T, class Hash = std::hash<T>>
+// Compare: negative when the first comes before the second in ascending order, zero when equal.
+template <class T, class Compare = std::function<int(const T&, const T&)>, class Positions = HeapPositions<T>>
 class BinaryHeap {
  public:
-  // Negative when the first comes before the second in ascending order, zero when equal.
-  using Comparison = std::function<int(const T&, const T&)>;
+  using Comparison = Compare;
 
   BinaryHeap(const BinaryHeap&) = delete;
   BinaryHeap& operator=(const BinaryHeap&) = delete;
 
   // False when `t` is already held.
   bool Add(const T& t) {
-    if (_checkRepeat.Find(t) >= 0) return false;
+    if (IndexOf(t) >= 0) return false;
     _values.push_back(t);
     _checkRepeat.Set(t, Count());
     SiftUp(Count());
@@ -53,6 +55,7 @@ class BinaryHeap {
   }
 
   void Clear() {
+    for (int i = 1; i <= Count(); ++i) _checkRepeat.Erase(At(i));
     _values.resize(1);
     _values[0] = T{};
     _checkRepeat.Clear();
@@ -60,7 +63,7 @@ class BinaryHeap {
 
   // False when `t` is not held.
   bool Remove(const T& t) {
-    const int i = _checkRepeat.Find(t);
+    const int i = IndexOf(t);
     if (i < 0) return false;
     _checkRepeat.Erase(t);
     TakeLastInto(i);
@@ -72,8 +75,8 @@ class BinaryHeap {
   // `oldVal` is not held or when `newVal` already is.
   bool Replace(const T& oldVal, const T& newVal) {
     if (oldVal == newVal) return false;
-    const int i = _checkRepeat.Find(oldVal);
-    if (i < 0 || _checkRepeat.Find(newVal) >= 0) return false;
+    const int i = IndexOf(oldVal);
+    if (i < 0 || IndexOf(newVal) >= 0) return false;
     _checkRepeat.Erase(oldVal);
     _values[static_cast<std::size_t>(i)] = newVal;
     _checkRepeat.Set(newVal, i);
@@ -83,7 +86,7 @@ class BinaryHeap {
 
   // The caller changed the priority of `t`: restore the order around it.
   void OnChanged(const T& t) {
-    const int i = _checkRepeat.Find(t);
+    const int i = IndexOf(t);
     if (i >= 0) Reorder(i);
   }
 
@@ -96,12 +99,17 @@ class BinaryHeap {
   }
 
  protected:
-  BinaryHeap(Comparison comparison, bool ascentOrder)
+  BinaryHeap(Compare comparison, bool ascentOrder)
       : _values(1), _comparison(std::move(comparison)), _ascentOrder(ascentOrder) {}
   ~BinaryHeap() = default;
 
  private:
   const T& At(int i) const { return _values[static_cast<std::size_t>(i)]; }
+  // Where `t` is held, or -1; a position that does not hold `t` counts as absent.
+  int IndexOf(const T& t) const {
+    const int i = _checkRepeat.Find(t);
+    return i >= 1 && i <= Count() && At(i) == t ? i : -1;
+  }
   bool Before(int a, int b) const {
     const int c = _comparison(At(a), At(b));
     return _ascentOrder ? c < 0 : c > 0;
@@ -160,25 +168,23 @@ class BinaryHeap {
   }
 
   std::vector<T> _values;
-  HeapPositions<T, Hash> _checkRepeat;  // membership, and where each element sits
-  Comparison _comparison;
+  Positions _checkRepeat;  // membership, and where each element sits
+  Compare _comparison;
   bool _ascentOrder;
 };
 
 // Smallest element on top.
-template <class T, class Hash = std::hash<T>>
-class MinHeap : public BinaryHeap<T, Hash> {
+template <class T, class Compare = std::function<int(const T&, const T&)>, class Positions = HeapPositions<T>>
+class MinHeap : public BinaryHeap<T, Compare, Positions> {
  public:
-  explicit MinHeap(typename BinaryHeap<T, Hash>::Comparison comparison)
-      : BinaryHeap<T, Hash>(std::move(comparison), true) {}
+  explicit MinHeap(Compare comparison) : BinaryHeap<T, Compare, Positions>(std::move(comparison), true) {}
 };
 
 // Largest element on top.
-template <class T, class Hash = std::hash<T>>
-class MaxHeap : public BinaryHeap<T, Hash> {
+template <class T, class Compare = std::function<int(const T&, const T&)>, class Positions = HeapPositions<T>>
+class MaxHeap : public BinaryHeap<T, Compare, Positions> {
  public:
-  explicit MaxHeap(typename BinaryHeap<T, Hash>::Comparison comparison)
-      : BinaryHeap<T, Hash>(std::move(comparison), false) {}
+  explicit MaxHeap(Compare comparison) : BinaryHeap<T, Compare, Positions>(std::move(comparison), false) {}
 };
 
 }  // namespace Daruvex::Collection
