@@ -111,14 +111,8 @@ TEST(GOAPAStarBase, FindsAPlanOfFewestActionsOrNoneWhereThereIsNone) {
 }
 
 TEST(GOAPAStarBase, TooManyOpenActionsIsAnOverload) {
-  std::vector<std::unique_ptr<StepAction>> owned;
-  std::vector<GOAPAction*> actions;
-  for (int i = 0; i < 120; ++i) {
-    owned.push_back(std::make_unique<StepAction>("idle", std::vector<WorldStateBitData>{},
-                                                 std::vector<WorldStateBitDataAction>{}));
-    actions.push_back(owned.back().get());
-  }
-  GOAPAStarBase astar(actions);
+  IdleActions idle(120);
+  GOAPAStarBase astar(idle.actions);
   WeightedGoal goal(1, {{0, true, false}});
   std::vector<GOAPAction*> plan;
   EXPECT_EQ(astar.FindPath(goal, WorldState(1), plan, 100), AStarResultCode::FAIL_OVERLOAD);

@@ -183,14 +183,8 @@ TEST_F(Planner, NoPlanIsLoggedAndSearchedForAgainNextUpdate) {
 }
 
 TEST_F(Planner, TooManyOpenNodesIsLoggedWithTheLimit) {
-  std::vector<std::unique_ptr<StepAction>> idle;
-  std::vector<GOAPAction*> many;
-  for (int i = 0; i < 120; ++i) {
-    idle.push_back(std::make_unique<StepAction>("idle", std::vector<WorldStateBitData>{},
-                                                std::vector<WorldStateBitDataAction>{}));
-    many.push_back(idle.back().get());
-  }
-  GOAPAStarBase search(many);
+  IdleActions idle(120);
+  GOAPAStarBase search(idle.actions);
   GOAPPlan plan(search);
   engine::LogCapture log;
   plan.Build(ws, chain);

@@ -1,6 +1,7 @@
 #pragma once
 // Actions and goals for the planner tests: an action finishes after a set number of updates and
 // writes what happens to it into a shared journal; a goal has a set weight and cool-down.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +66,19 @@ class WeightedGoal : public GOAPGoal {
   float cd;
   bool aborted = false;
   int resets = 0;
+};
+
+// Actions that need nothing and do nothing: every one is open to the search at every step.
+struct IdleActions {
+  explicit IdleActions(int count) {
+    for (int i = 0; i < count; ++i) {
+      owned.push_back(std::make_unique<StepAction>("idle", std::vector<WorldStateBitData>{},
+                                                   std::vector<WorldStateBitDataAction>{}));
+      actions.push_back(owned.back().get());
+    }
+  }
+  std::vector<std::unique_ptr<StepAction>> owned;
+  std::vector<GOAPAction*> actions;
 };
 
 }  // namespace goap_test

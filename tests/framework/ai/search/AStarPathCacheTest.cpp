@@ -73,11 +73,7 @@ TEST(PathCache, AKnownWayThatLeadsBackThroughTheSearchIsNotJoined) {
   Graph g;
   for (int i = 0; i < 5; ++i) g.Add();
   g[3].cost = 5.0f;
-  g.Link(0, 1);
-  g.Link(1, 2);
-  g.Link(1, 3);
-  g.Link(2, 3);
-  g.Link(3, 4);
+  g.Link({{0, 1}, {1, 2}, {1, 3}, {2, 3}, {3, 4}});
   GraphAStar astar;
   astar.ResetPathCache(g.Walkable());
   // Known ways A, X, F and then A, C, X: from A the cache leads to F through C; C knows no F.

@@ -66,11 +66,7 @@ TEST(AStar, AWayFoundCheaperLaterTakesTheCheaperParent) {
   g.Add(1.0f);
   g.Add();
   g.Add();
-  g.Link(0, 1);
-  g.Link(0, 2);
-  g.Link(1, 3);
-  g.Link(2, 3);
-  g.Link(3, 4);
+  g.Link({{0, 1}, {0, 2}, {1, 3}, {2, 3}, {3, 4}});
   GraphAStar astar;
   astar.estimate = [](const Node& n, const Node&) { return n.id == 2 ? 1.5f : 0.0f; };
   std::vector<Node*> path;
@@ -88,11 +84,7 @@ TEST(AStar, TheFinishEndsTheSearchWhenItIsOpened) {
   Node& b = g.Add();
   Node& d = g.Add();
   Node& f = g.Add();
-  g.Link(s.id, a.id);
-  g.Link(s.id, b.id);
-  g.Link(a.id, f.id);
-  g.Link(b.id, d.id);
-  g.Link(d.id, f.id);
+  g.Link({{s.id, a.id}, {s.id, b.id}, {a.id, f.id}, {b.id, d.id}, {d.id, f.id}});
   GraphAStar astar;
   astar.estimate = [&](const Node& n, const Node&) { return &n == &d ? 1.0f : 0.0f; };
   std::vector<Node*> path;
@@ -122,11 +114,7 @@ TEST(AStar, ACostLeftOnTheStartByAnEarlierSearchDoesNotCount) {
   Node& a2 = g.Add(30.0f);
   Node& b = g.Add(40.0f);
   Node& f = g.Add(1.0f);
-  g.Link(s.id, a1.id);
-  g.Link(a1.id, a2.id);
-  g.Link(a2.id, f.id);
-  g.Link(s.id, b.id);
-  g.Link(b.id, f.id);
+  g.Link({{s.id, a1.id}, {a1.id, a2.id}, {a2.id, f.id}, {s.id, b.id}, {b.id, f.id}});
   s.SetG(1e9f);
   GraphAStar astar;
   std::vector<Node*> path;

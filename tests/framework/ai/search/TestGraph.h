@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <queue>
 #include <set>
@@ -46,6 +47,9 @@ class Graph {
   void Link(int a, int b) {
     At(a)->neighbors.push_back(At(b));
     At(b)->neighbors.push_back(At(a));
+  }
+  void Link(std::initializer_list<std::pair<int, int>> links) {
+    for (const auto& [a, b] : links) Link(a, b);
   }
   std::vector<Node*> Walkable() {
     std::vector<Node*> out;
