@@ -3,6 +3,7 @@
 // name says). Reading an entry restarts its idle time; the owner's per-frame work calls
 // OnUpdate, which hands every expired entity to the release callback and forgets its key.
 // Times are on the clock of time since the current scene was loaded.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <stdexcept>
