@@ -3,7 +3,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
-#include "engine/core/World.h"
 
 namespace engine {
 
@@ -33,65 +32,61 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 namespace {
-const Clock* CurrentClock() {
-  World* w = World::Current();
-  return w ? &w->GetClock() : nullptr;
-}
-int CurrentFrame() {
-  const Clock* c = CurrentClock();
+const Clock* ClockOf(const RoutineScheduler* scheduler) { return scheduler ? &scheduler->GetClock() : nullptr; }
+int FrameOf(const RoutineScheduler* scheduler) {
+  const Clock* c = ClockOf(scheduler);
   return c ? c->FrameCount() : 0;
 }
 }  // namespace
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame) {
   wait = RoutineWait::NEXT_FRAME;
-  waitFrame = CurrentFrame();
+  waitFrame = FrameOf(scheduler);
   return {};
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(EndOfFrame) {
   wait = RoutineWait::END_OF_FRAME;
-  waitFrame = CurrentFrame();
+  waitFrame = FrameOf(scheduler);
   return {};
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitSeconds w) {
-  const Clock* c = CurrentClock();
+  const Clock* c = ClockOf(scheduler);
   wait = RoutineWait::SECONDS;
-  waitFrame = CurrentFrame();
+  waitFrame = FrameOf(scheduler);
   waitUntil = (c ? c->Time() : 0.0f) + static_cast<double>(w.seconds);
   return {};
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitRealSeconds w) {
-  const Clock* c = CurrentClock();
+  const Clock* c = ClockOf(scheduler);
   wait = RoutineWait::REAL_SECONDS;
-  waitFrame = CurrentFrame();
+  waitFrame = FrameOf(scheduler);
   waitUntil = (c ? c->RealtimeSinceStartup() : 0.0) + static_cast<double>(w.seconds);
   return {};
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitRoutine w) {
   wait = RoutineWait::ROUTINE;
-  waitFrame = CurrentFrame();
+  waitFrame = FrameOf(scheduler);
   waitFor = w.handle;
   return {};
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
   wait = RoutineWait::CONDITION;
-  waitFrame = CurrentFrame();
+  waitFrame = FrameOf(scheduler);
   condition = std::move(w.condition);
   return {};
 }
 
 Routine::promise_type::NestedAwaiter Routine::promise_type::await_transform(Routine nested) {
-  World* w = World::Current();
-  if (w == nullptr || !nested.Valid()) return NestedAwaiter{true};
-  const RoutineHandle child = w->Routines().StartNested(selfId, std::move(nested));
-  if (!w->Routines().IsRunning(child)) return NestedAwaiter{true};
+  if (scheduler == nullptr || !nested.Valid()) return NestedAwaiter{true};
+  const RoutineHandle child = scheduler->StartNested(selfId, std::move(nested));
+  if (!scheduler->IsRunning(child)) return NestedAwaiter{true};
   wait = RoutineWait::ROUTINE;
-  waitFrame = CurrentFrame();
+  waitFrame = FrameOf(scheduler);
   waitFor = child;
   return NestedAwaiter{false};
 }

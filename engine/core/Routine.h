@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class RoutineScheduler;
+
 // Names one started routine; empty when nothing was started.
 struct RoutineHandle {
   uint64_t id = 0;
@@ -75,8 +77,10 @@ class Routine {
     };
     NestedAwaiter await_transform(Routine nested);
 
-    // Set by the scheduler while the routine runs, so nested starts know their owner.
+    // Set by the scheduler that runs the routine: waits read its clock and nested starts go to
+    // it, whichever world is current.
     uint64_t selfId = 0;
+    RoutineScheduler* scheduler = nullptr;
   };
 
   Routine() = default;

@@ -36,7 +36,9 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   }
   const uint64_t id = nextId_++;
   entries_.push_back(Entry{id, routine.Release(), RefBase(&owner), false, false, false});
-  entries_.back().coroutine.promise().selfId = id;
+  Routine::promise_type& promise = entries_.back().coroutine.promise();
+  promise.selfId = id;
+  promise.scheduler = this;
   Resume(entries_.back());
   return RoutineHandle{id};
 }

@@ -29,6 +29,8 @@ class RoutineScheduler {
   void StopAll(const Component& owner);
   bool IsRunning(RoutineHandle handle) const;
   int RunningCount() const;
+  // The clock its routines' waits and its delayed calls are timed on.
+  const Clock& GetClock() const { return clock_; }
 
   // Frame steps: routines waiting for a frame, a time or another routine; then end-of-frame ones.
   void ResumeFrame(int frame);

@@ -155,6 +155,34 @@ TEST_F(Routines, ExceptionEndsTheRoutineAndIsLogged) {
   EXPECT_EQ(log.CountContaining(engine::LogKind::EXCEPTION, "boom"), 1);
 }
 
+// A second world made later is the current one; the first world's routines still keep the
+// first world's time and frames, and their nested routines run on its scheduler.
+TEST_F(Routines, WaitsKeepTheClockOfTheSchedulerThatRunsThem) {
+  world.StepFrames(40);  // 2 s ahead of the world made next
+  engine::World later;
+  ASSERT_EQ(engine::World::Current(), &later);
+  auto waits = [](Journal& j) -> engine::Routine {
+    co_await engine::WaitSeconds{0.52f};
+    j.Add("scaled");
+    co_await engine::WaitRealSeconds{0.52f};
+    j.Add("real");
+    co_await Child(j);
+    j.Add("after child");
+  };
+  host.StartRoutine(waits(journal));
+  world.StepFrames(10);  // 0.5 s
+  EXPECT_TRUE(journal.lines.empty());
+  world.Step();
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"scaled"}));
+  world.StepFrames(10);
+  EXPECT_EQ(journal.lines.size(), 1u);
+  world.Step();
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"scaled", "real", "child:1"}));
+  world.StepFrames(2);
+  EXPECT_EQ(journal.With("after"), (std::vector<std::string>{"after child"}));
+  EXPECT_EQ(later.Routines().RunningCount(), 0);
+}
+
 // ---- Delayed calls by name ----------------------------------------------------------------------
 
 TEST_F(Routines, DelayedCallsRunWhenDueAndCancelByName) {
