@@ -180,6 +180,15 @@ Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
   return simulationSpace == ParticleSimulationSpace::WORLD ? particle.position : GetTransform().TransformPoint(particle.position);
 }
 
+Bounds ParticleSystem::GetBounds() const {
+  if (particles_.empty()) return Bounds(GetTransform().Position(), Vector3(0.0f));
+  // A quad of side s turned any way stays within s / sqrt(2) of its centre.
+  constexpr float kSqrt2 = 1.41421356f;
+  Bounds b(WorldPosition(particles_[0]), Vector3(particles_[0].size * kSqrt2));
+  for (const Particle& p : particles_) b.Encapsulate(Bounds(WorldPosition(p), Vector3(p.size * kSqrt2)));
+  return b;
+}
+
 void ParticleSystem::OnEnable() {
   if (playOnStart) Play(false);
 }

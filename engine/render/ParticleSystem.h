@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Random.h"
 #include "engine/math/Vector.h"
@@ -87,6 +88,8 @@ class ParticleSystem : public CopyableComponent<ParticleSystem> {
   void Simulate(float seconds);
   // A particle's position in world space.
   Vector3 WorldPosition(const Particle& particle) const;
+  // The world box around the live particles' quads; an empty box at the object without any.
+  Bounds GetBounds() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -5,8 +5,9 @@
 #include "engine/math/Random.h"
 #include "engine/math/ScalarMath.h"
 #include "engine/math/VectorMath.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "framework/foundation/utilities/MathTools.h"
-#include "framework/foundation/utilities/RendererBounds.h"
 
 namespace Daruvex::Utilities {
 
@@ -25,26 +26,36 @@ bool HasVolume(const engine::Bounds& b) {
   return size.x != 0.0f && size.y != 0.0f && size.z != 0.0f;
 }
 
+void Encapsulate(std::optional<engine::Bounds>& result, const engine::Bounds& b) {
+  if (result) {
+    result->Encapsulate(b);
+  } else {
+    result = b;
+  }
+}
+
+// Adds the boxes of the qualifying R (a renderer or a particle system) under `go` to `result`.
+template <class R>
+void EncapsulateShown(const engine::SceneObject& go, std::vector<R*>& found, std::optional<engine::Bounds>& result) {
+  found.clear();
+  go.GetComponentsInChildren<R>(found, false);
+  for (const R* r : found) {
+    if (!r->Enabled() || !r->GetSceneObject().ActiveInHierarchy()) continue;
+    const engine::Bounds b = r->GetBounds();
+    // Flat renderers (quads, decals) are left out.
+    if (HasVolume(b)) Encapsulate(result, b);
+  }
+  found.clear();
+}
+
 }  // namespace
 
 // ---- Bounds ---------------------------------------------------------------------------------
 
 std::optional<engine::Bounds> TransformTools::GetBounds(const engine::SceneObject& go) {
-  renderers_.clear();
-  go.GetComponentsInChildren<RendererBounds>(renderers_, false);
   std::optional<engine::Bounds> result;
-  for (const RendererBounds* r : renderers_) {
-    if (!r->Enabled() || !r->GetSceneObject().ActiveInHierarchy()) continue;
-    const engine::Bounds b = r->WorldBounds();
-    // Flat renderers (quads, decals) are left out.
-    if (!HasVolume(b)) continue;
-    if (result) {
-      result->Encapsulate(b);
-    } else {
-      result = b;
-    }
-  }
-  renderers_.clear();
+  EncapsulateShown(go, renderers_, result);
+  EncapsulateShown(go, particleSystems_, result);
   return result;
 }
 
@@ -52,13 +63,7 @@ std::optional<engine::Bounds> TransformTools::GetBounds(std::span<engine::SceneO
   std::optional<engine::Bounds> result;
   for (const engine::SceneObject* go : goes) {
     if (go == nullptr) continue;
-    const auto b = GetBounds(*go);
-    if (!b) continue;
-    if (result) {
-      result->Encapsulate(*b);
-    } else {
-      result = b;
-    }
+    if (const auto b = GetBounds(*go)) Encapsulate(result, *b);
   }
   return result;
 }

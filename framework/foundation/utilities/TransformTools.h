@@ -20,14 +20,14 @@ class BoxCollider;
 class CapsuleCollider;
 class CharacterController;
 class MeshCollider;
+class ParticleSystem;
+class Renderer;
 class SceneObject;
 class SphereCollider;
 class Transform;
 }  // namespace engine
 
 namespace Daruvex::Utilities {
-
-class RendererBounds;
 
 // Reached through Instance(), which creates its hidden object on first use.
 class TransformTools : public Pattern::StandAloneSingleton<TransformTools> {
@@ -39,8 +39,9 @@ class TransformTools : public Pattern::StandAloneSingleton<TransformTools> {
   static constexpr float kBehindAngle = 120.0f;
 
   // ---- Bounds -----------------------------------------------------------------------------
-  // Union of the world boxes of the enabled renderers on the object and its active descendants
-  // whose box has size on all three axes; none when there is no such renderer.
+  // Union of the world boxes of the enabled renderers (mesh, skinned, line) and particle systems
+  // on the object and its active descendants whose box has size on all three axes; none when
+  // there is no such renderer.
   std::optional<engine::Bounds> GetBounds(const engine::SceneObject& go);
   // Union over the objects (missing ones skipped).
   std::optional<engine::Bounds> GetBounds(std::span<engine::SceneObject* const> goes);
@@ -122,7 +123,9 @@ class TransformTools : public Pattern::StandAloneSingleton<TransformTools> {
                                float delay);
   engine::Routine SpinRoutine(engine::Ref<engine::Transform> trans, engine::Vector3 axis, float speed);
 
-  std::vector<RendererBounds*> renderers_;  // reused by GetBounds
+  // Reused by GetBounds.
+  std::vector<engine::Renderer*> renderers_;
+  std::vector<engine::ParticleSystem*> particleSystems_;
 };
 
 }  // namespace Daruvex::Utilities

@@ -11,28 +11,34 @@
 #include "engine/math/Random.h"
 #include "engine/math/ScalarMath.h"
 #include "engine/math/VectorMath.h"
-#include "framework/foundation/utilities/RendererBounds.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace {
 
-using Daruvex::Utilities::RendererBounds;
 using Daruvex::Utilities::TransformTools;
 using engine::Bounds;
 using engine::SceneObject;
 using engine::Transform;
 using engine::Vector3;
 
-// A renderer whose world box the test sets.
-class BoxRenderer : public RendererBounds {
- public:
-  explicit BoxRenderer(Bounds b) : bounds(b) {}
-  Bounds WorldBounds() const override { return bounds; }
-  Bounds bounds;
-};
-
 class TransformToolsTest : public ::testing::Test {
  protected:
   TransformToolsTest() { world.SetFrameDelta(0.05f); }
+
+  // A child of `parent` (a root without one) at `position` showing a unit cube scaled by `scale`.
+  SceneObject& Cube(const char* name, SceneObject* parent, Vector3 position, Vector3 scale) {
+    SceneObject& o = parent != nullptr ? world.CreateObject(name, parent->GetTransform()) : world.CreateObject(name);
+    o.GetTransform().SetPosition(position);
+    o.GetTransform().SetLocalScale(scale);
+    o.AddComponent<engine::MeshFilter>().SetSharedMesh(engine::CreatePrimitiveMesh(engine::PrimitiveType::CUBE));
+    o.AddComponent<engine::MeshRenderer>();
+    return o;
+  }
 
   engine::World world;
   TransformTools& tools = *TransformTools::Instance();
@@ -145,41 +151,64 @@ TEST_F(TransformToolsTest, RandomPointsStayInsideTheBallAndDisc) {
 
 // ---- Bounds ---------------------------------------------------------------------------------
 
-TEST_F(TransformToolsTest, BoundsCoverEveryQualifyingRenderer) {
-  SceneObject& root = world.CreateObject("root");
-  SceneObject& left = world.CreateObject("left", root.GetTransform());
-  SceneObject& right = world.CreateObject("right", root.GetTransform());
-  left.AddComponent<BoxRenderer>(Bounds(Vector3(-10, 0, 0), Vector3(2, 2, 2)));
-  right.AddComponent<BoxRenderer>(Bounds(Vector3(10, 1, 0), Vector3(2, 2, 2)));
-
-  auto b = tools.GetBounds(root);
+void ExpectBox(const std::optional<Bounds>& b, Vector3 min, Vector3 max) {
   ASSERT_TRUE(b.has_value());
-  EXPECT_EQ(b->Min(), Vector3(-11, -1, -1));
-  EXPECT_EQ(b->Max(), Vector3(11, 2, 1));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(b->Min()[i], min[i], 1e-4f) << "min axis " << i;
+    EXPECT_NEAR(b->Max()[i], max[i], 1e-4f) << "max axis " << i;
+  }
+}
+
+TEST_F(TransformToolsTest, BoundsCoverEveryQualifyingMeshRenderer) {
+  SceneObject& root = world.CreateObject("root");
+  SceneObject& left = Cube("left", &root, Vector3(-10, 0, 0), Vector3(2, 2, 2));
+  Cube("right", &root, Vector3(10, 1, 0), Vector3(2, 2, 2));
+  ExpectBox(tools.GetBounds(root), Vector3(-11, -1, -1), Vector3(11, 2, 1));
 
   // Disabled, inactive and flat renderers are left out.
-  SceneObject& off = world.CreateObject("off", root.GetTransform());
-  off.AddComponent<BoxRenderer>(Bounds(Vector3(0, 50, 0), Vector3(1, 1, 1))).SetEnabled(false);
-  SceneObject& hidden = world.CreateObject("hidden", root.GetTransform());
-  hidden.AddComponent<BoxRenderer>(Bounds(Vector3(0, -50, 0), Vector3(1, 1, 1)));
-  hidden.SetActive(false);
-  SceneObject& flat = world.CreateObject("flat", root.GetTransform());
-  flat.AddComponent<BoxRenderer>(Bounds(Vector3(0, 0, 50), Vector3(4, 4, 0)));
-  b = tools.GetBounds(root);
-  ASSERT_TRUE(b.has_value());
-  EXPECT_EQ(b->Min(), Vector3(-11, -1, -1));
-  EXPECT_EQ(b->Max(), Vector3(11, 2, 1));
+  Cube("off", &root, Vector3(0, 50, 0), Vector3(1, 1, 1)).GetComponent<engine::MeshRenderer>()->SetEnabled(false);
+  Cube("hidden", &root, Vector3(0, -50, 0), Vector3(1, 1, 1)).SetActive(false);
+  SceneObject& flat = Cube("flat", &root, Vector3(0, 0, 50), Vector3(4, 4, 0));
+  SceneObject& empty = world.CreateObject("no mesh", root.GetTransform());
+  empty.GetTransform().SetPosition(Vector3(0, 0, -50));
+  empty.AddComponent<engine::MeshRenderer>();
+  ExpectBox(tools.GetBounds(root), Vector3(-11, -1, -1), Vector3(11, 2, 1));
 
   EXPECT_FALSE(tools.GetBounds(flat).has_value());
   EXPECT_FALSE(tools.GetBounds(world.CreateObject("bare")).has_value());
 
-  SceneObject& far = world.CreateObject("far");
-  far.AddComponent<BoxRenderer>(Bounds(Vector3(0, 0, 100), Vector3(2, 2, 2)));
+  SceneObject& far = Cube("far", nullptr, Vector3(0, 0, 100), Vector3(2, 2, 2));
   const std::vector<SceneObject*> several = {&left, nullptr, &flat, &far};
-  b = tools.GetBounds(several);
-  ASSERT_TRUE(b.has_value());
-  EXPECT_EQ(b->Min(), Vector3(-11, -1, -1));
-  EXPECT_EQ(b->Max(), Vector3(1, 1, 101));
+  ExpectBox(tools.GetBounds(several), Vector3(-11, -1, -1), Vector3(1, 1, 101));
+}
+
+TEST_F(TransformToolsTest, BoundsCoverSkinnedLineAndParticleRenderers) {
+  SceneObject& root = world.CreateObject("root");
+  SceneObject& skinned = world.CreateObject("skinned", root.GetTransform());
+  skinned.GetTransform().SetPosition(Vector3(0, 0, 30));
+  skinned.AddComponent<engine::SkinnedMeshRenderer>().SetSharedMesh(
+      engine::CreatePrimitiveMesh(engine::PrimitiveType::CUBE));
+  ExpectBox(tools.GetBounds(root), Vector3(-0.5f, -0.5f, 29.5f), Vector3(0.5f, 0.5f, 30.5f));
+
+  SceneObject& line = world.CreateObject("line", root.GetTransform());
+  auto& lr = line.AddComponent<engine::LineRenderer>();
+  lr.useWorldSpace = true;
+  lr.startWidth = lr.endWidth = 1.0f;
+  const Vector3 points[] = {Vector3(0, 0, -30), Vector3(0, 0, -34)};
+  lr.SetPositions(points);
+  ExpectBox(tools.GetBounds(root), Vector3(-0.5f, -0.5f, -34.5f), Vector3(0.5f, 0.5f, 30.5f));
+
+  // Particles count by their quads; a system without live particles adds nothing.
+  SceneObject& sparks = world.CreateObject("sparks", root.GetTransform());
+  sparks.GetTransform().SetPosition(Vector3(20, 0, 0));
+  auto& ps = sparks.AddComponent<engine::ParticleSystem>();
+  ExpectBox(tools.GetBounds(root), Vector3(-0.5f, -0.5f, -34.5f), Vector3(0.5f, 0.5f, 30.5f));
+  ps.startSize = 2.0f;
+  ps.Emit(3);
+  const float half = std::sqrt(2.0f);
+  ExpectBox(tools.GetBounds(root), Vector3(-0.5f, -half, -34.5f), Vector3(20 + half, half, 30.5f));
+  ps.SetEnabled(false);
+  ExpectBox(tools.GetBounds(root), Vector3(-0.5f, -0.5f, -34.5f), Vector3(0.5f, 0.5f, 30.5f));
 }
 
 // ---- Timed effects --------------------------------------------------------------------------
