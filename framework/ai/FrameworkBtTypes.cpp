@@ -1,10 +1,12 @@
 #include "framework/ai/FrameworkBtTypes.h"
 
 #include "framework/ai/BehaviorTreeAgent.h"
+#include "framework/ai/BehaviorTreeParams.h"
 #include "framework/ai/BehaviorTreeReference.h"
 #include "framework/ai/Decorators.h"
 #include "framework/ai/EntryTask.h"
 #include "framework/ai/IfElse.h"
+#include "framework/ai/NodeData.h"
 #include "framework/ai/ParallelSelector.h"
 #include "framework/ai/ParallelSequence.h"
 #include "framework/ai/Repeater.h"
@@ -40,6 +42,12 @@ void RegisterFrameworkBtTypes(engine::TypeRegistry& registry) {
   Add<UntilSuccess>(registry, "Daruvex.AI.BT.UntilSuccess");
   Add<BehaviorTreeReference>(registry, "Daruvex.AI.BT.BehaviorTreeReference");
   Add<BehaviorTreeAgent>(registry, "Daruvex.AI.BT.BehaviorTreeAgent");
+  // The records the documents carry are framework classes too: a document that names one as a
+  // task is told it is not a task, not that no such class exists.
+  Add<NodeData>(registry, "Daruvex.AI.BT.NodeData");
+  Add<BehaviorTreeParams>(registry, "Daruvex.AI.BT.BehaviorTreeParams");
+  Add<RepeaterParams>(registry, "Daruvex.AI.BT.RepeaterParams");
+  Add<BehaviorTreeReferenceParams>(registry, "Daruvex.AI.BT.BehaviorTreeReferenceParams");
 }
 
 }  // namespace Daruvex::AI::BT

@@ -1,7 +1,7 @@
 #pragma once
 // Registers the framework's behaviour-tree node classes under their document names
-// ("Daruvex.AI.BT.Sequence", ...) and the agent component, for scene files. Called once at
-// start-up, before the game's own tasks.
+// ("Daruvex.AI.BT.Sequence", ...), the records the documents hold, and the agent component, for
+// scene files. Called once at start-up, before the game's own tasks.
 #include "engine/content/TypeRegistry.h"
 
 namespace Daruvex::AI::BT {

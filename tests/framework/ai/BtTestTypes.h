@@ -84,15 +84,11 @@ class FlagImpl : public ConditionalImpl {
 };
 class Flag : public Conditional<FlagImpl> {};
 
-// Registered, but not a task.
-class NotATask : public engine::Reflected {};
-
 inline void RegisterTestBtTypes() {
   engine::TypeRegistry& reg = engine::TypeRegistry::Global();
   RegisterFrameworkBtTypes(reg);
   if (!reg.Contains("Probe")) reg.Register<Probe>("Probe");
   if (!reg.Contains("Daruvex.AI.BT.Flag")) reg.Register<Flag>("Daruvex.AI.BT.Flag");
-  if (!reg.Contains("Daruvex.AI.BT.NotATask")) reg.Register<NotATask>("Daruvex.AI.BT.NotATask");
 }
 
 // Documents and templates by resource path, with a record of what was asked for.
