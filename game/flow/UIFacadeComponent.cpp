@@ -104,7 +104,34 @@ void UIFacadeComponent::RegisterHandlers() {
 }
 
 void UIFacadeComponent::OnFrame() {
+  SettleSelectStageLoad();
   if (_facade) _facade->OnUpdate();
+}
+
+namespace {
+void ReportSelectStageLoadFailed() {
+  engine::Log::Error("ENTER_SELECT_STAGE: the scene 'SelectStage' did not load; a new request tries again");
+}
+}  // namespace
+
+bool UIFacadeComponent::SelectStageLoadPending() {
+  SettleSelectStageLoad();
+  return _selectStageLoad != nullptr;
+}
+
+void UIFacadeComponent::SetSelectStageLoad(std::shared_ptr<const engine::SceneLoadOperation> load) {
+  if (load == nullptr) {
+    ReportSelectStageLoadFailed();
+    return;
+  }
+  _selectStageLoad = std::move(load);
+  SettleSelectStageLoad();
+}
+
+void UIFacadeComponent::SettleSelectStageLoad() {
+  if (_selectStageLoad == nullptr || !_selectStageLoad->IsDone()) return;
+  if (_selectStageLoad->Failed()) ReportSelectStageLoadFailed();
+  _selectStageLoad.reset();
 }
 
 void UIFacadeComponent::OnDestroy() {

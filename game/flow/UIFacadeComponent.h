@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/SceneLoadOperation.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "framework/foundation/pattern/Singleton.h"
@@ -56,18 +57,22 @@ class UIFacadeComponent final : public Daruvex::Pattern::Singleton<UIFacadeCompo
   // Stops the source's main clip; one-shots already playing play out.
   void StopSounds();
 
-  // A return to the stage selection is under way: further requests wait for it to complete.
-  bool SelectStageLoadPending() const { return _selectStageLoadPending; }
-  void SetSelectStageLoadPending(bool pending) { _selectStageLoadPending = pending; }
+  // A return to the stage selection is under way: further requests wait for it to complete. A
+  // load that failed lets them through again and is reported (here or at the next frame).
+  bool SelectStageLoadPending();
+  // Holds further requests while `load` runs; null (no load could start) is reported at once.
+  void SetSelectStageLoad(std::shared_ptr<const engine::SceneLoadOperation> load);
 
  private:
   void BuildViews();
   void RegisterHandlers();
+  // Lets go of the held load once it is done; a failed one is reported.
+  void SettleSelectStageLoad();
 
   std::unique_ptr<Daruvex::UI::UIFacade> _facade;
   engine::Ref<engine::SceneObject> _player;
   engine::Ref<engine::AudioSource> _audioSource;
   AssetUI* _assetUI = nullptr;
   std::vector<std::unique_ptr<Daruvex::UI::View>> _views;
-  bool _selectStageLoadPending = false;
+  std::shared_ptr<const engine::SceneLoadOperation> _selectStageLoad;
 };

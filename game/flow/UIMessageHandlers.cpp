@@ -45,17 +45,15 @@ void MsgEnterSelectStageHandler::OnMessage(Daruvex::Message::Message& message) {
   auto& msg = static_cast<MsgEnterSelectStage&>(message);
   UIFacadeComponent* ui = UIFacadeComponent::Instance();
   // Taps on the result screen and the home button repeat; only the first request loads, so the
-  // stage is passed once and the screens are swapped once.
+  // stage is passed once and the screens are swapped once. A load that failed holds nothing.
   if (ui != nullptr && ui->SelectStageLoadPending()) return;
   Daruvex::Scene::SceneMgr* scenes = Scenes("ENTER_SELECT_STAGE");
   if (scenes == nullptr) return;
   if (msg.stagePassed) {
     if (AssetDataMgr* data = AssetDataMgr::Instance()) data->PassStage();
   }
-  if (ui != nullptr) ui->SetSelectStageLoadPending(true);
   const bool returnFromCombat = msg.returnFromCombat;
-  scenes->LoadScene("SelectStage", true, nullptr, nullptr, [returnFromCombat] {
-    if (UIFacadeComponent* c = UIFacadeComponent::Instance()) c->SetSelectStageLoadPending(false);
+  auto load = scenes->LoadScene("SelectStage", true, nullptr, nullptr, [returnFromCombat] {
     if (returnFromCombat) {
       Close(UIType::VIEW_TASK);
       Close(UIType::VIEW_COMBAT);
@@ -65,6 +63,7 @@ void MsgEnterSelectStageHandler::OnMessage(Daruvex::Message::Message& message) {
     }
     Open(UIType::VIEW_SELECT_STAGE);
   });
+  if (ui != nullptr) ui->SetSelectStageLoad(std::move(load));
 }
 
 void MsgEnterStageHandler::OnMessage(Daruvex::Message::Message&) {

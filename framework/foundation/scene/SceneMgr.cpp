@@ -14,22 +14,27 @@ engine::SceneLoader* SceneMgr::Loader() {
   return loader;
 }
 
-void SceneMgr::LoadScene(int sceneIdx, bool allowSceneActivation, LoadingCallback onLoading, Callback onReady,
-                         Callback onCompleted) {
+std::shared_ptr<const engine::SceneLoadOperation> SceneMgr::LoadScene(int sceneIdx, bool allowSceneActivation,
+                                                                     LoadingCallback onLoading, Callback onReady,
+                                                                     Callback onCompleted) {
   engine::SceneLoader* loader = Loader();
-  if (loader == nullptr) return;
+  if (loader == nullptr) return nullptr;
   loader->ReleaseUnusedAssets();
   Begin(loader->LoadSceneAsync(sceneIdx, _mode), allowSceneActivation, std::move(onLoading), std::move(onReady),
         std::move(onCompleted), [sceneIdx](SceneMgr& self) { self.OnEnterScene(sceneIdx); });
+  return _asyncOpt;
 }
 
-void SceneMgr::LoadScene(const std::string& sceneName, bool allowSceneActivation, LoadingCallback onLoading,
-                         Callback onReady, Callback onCompleted) {
+std::shared_ptr<const engine::SceneLoadOperation> SceneMgr::LoadScene(const std::string& sceneName,
+                                                                     bool allowSceneActivation,
+                                                                     LoadingCallback onLoading, Callback onReady,
+                                                                     Callback onCompleted) {
   engine::SceneLoader* loader = Loader();
-  if (loader == nullptr) return;
+  if (loader == nullptr) return nullptr;
   loader->ReleaseUnusedAssets();
   Begin(loader->LoadSceneAsync(sceneName, _mode), allowSceneActivation, std::move(onLoading), std::move(onReady),
         std::move(onCompleted), [sceneName](SceneMgr& self) { self.OnEnterScene(sceneName); });
+  return _asyncOpt;
 }
 
 void SceneMgr::Begin(std::shared_ptr<engine::SceneLoadOperation> op, bool allowSceneActivation,

@@ -28,11 +28,16 @@ class SceneMgr : public Pattern::Singleton<SceneMgr> {
   // onLoading gets the progress from inside this call on, once per frame, below 0.9 only;
   // onReady runs once at the first step at 0.9 or more, and only when onLoading is given;
   // onCompleted runs once the new scene is active (its creation hooks have run, its first
-  // frame has not).
-  void LoadScene(int sceneIdx, bool allowSceneActivation = true, LoadingCallback onLoading = nullptr,
-                 Callback onReady = nullptr, Callback onCompleted = nullptr);
-  void LoadScene(const std::string& sceneName, bool allowSceneActivation = true, LoadingCallback onLoading = nullptr,
-                 Callback onReady = nullptr, Callback onCompleted = nullptr);
+  // frame has not). Returns the load, for callers that must know whether it failed (an unknown
+  // scene fails at once, an unreadable one later; onCompleted never runs then); null when the
+  // world has no scene loader.
+  std::shared_ptr<const engine::SceneLoadOperation> LoadScene(int sceneIdx, bool allowSceneActivation = true,
+                                                              LoadingCallback onLoading = nullptr,
+                                                              Callback onReady = nullptr, Callback onCompleted = nullptr);
+  std::shared_ptr<const engine::SceneLoadOperation> LoadScene(const std::string& sceneName,
+                                                              bool allowSceneActivation = true,
+                                                              LoadingCallback onLoading = nullptr,
+                                                              Callback onReady = nullptr, Callback onCompleted = nullptr);
 
   // Of the most recent load; 0 before any.
   float SceneLoadProgress() const;

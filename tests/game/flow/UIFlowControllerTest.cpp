@@ -2,6 +2,8 @@
 // scene flow of its handlers, and the faults it keeps from stalling the game.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "FlowWorld.h"
@@ -89,6 +91,56 @@ TEST_F(UIFlowController, RepeatedRequestsForTheStageSelectionLoadItOnce) {
   EnterSelectStage(false, true);
   world->StepFrames(10);
   EXPECT_EQ(Activations("SelectStage"), 2);
+}
+
+// A stage selection that cannot load holds back no later request: each one is tried again and
+// each failure is reported, whatever the cause.
+TEST_F(UIFlowController, AFailedStageSelectionLoadIsReportedAndTheNextRequestTriesAgain) {
+  constexpr const char* kFlowFailure = "ENTER_SELECT_STAGE: the scene 'SelectStage' did not load";
+  struct Row {
+    const char* name;
+    void (*breakContent)(const std::filesystem::path& content, engine::Json& startup);
+    const char* cause;   // what the loader or the flow says each time
+    const char* report;  // what the flow controller says each time
+  };
+  const Row rows[] = {
+      {"the scene file is gone",
+       [](const std::filesystem::path& content, engine::Json&) {
+         std::filesystem::remove(content / "scenes" / "SelectStage.json");
+       },
+       "scene 'SelectStage' could not be loaded", kFlowFailure},
+      {"the scene is not in the build list",
+       [](const std::filesystem::path& content, engine::Json&) {
+         engine::Json build = engine::Json::parse(std::ifstream(content / "build.json"));
+         build["scenes"].erase(build["scenes"].size() - 1);
+         ASSERT_EQ(build["scenes"].size(), 15u);
+         std::ofstream(content / "build.json") << build.dump(2);
+       },
+       "scene 'SelectStage' is not in the build list", kFlowFailure},
+      {"there is no scene manager",
+       [](const std::filesystem::path&, engine::Json& startup) {
+         ObjectNamed(startup, "SceneMgr")["components"] = engine::Json::array();
+       },
+       "no SceneMgr: ENTER_SELECT_STAGE loads nothing", "no SceneMgr: ENTER_SELECT_STAGE loads nothing"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    world.reset();
+    trace.clear();
+    std::filesystem::remove_all(dataDir / "content");
+    const std::filesystem::path content =
+        ContentWithStartup([&](engine::Json& scene) { r.breakContent(dataDir / "content", scene); });
+    engine::LogCapture log;
+    Start(content);
+    world->Step();
+    for (int request = 1; request <= 2; ++request) {
+      EnterSelectStage(false, false);
+      world->StepFrames(10);
+      EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, r.cause), request) << Errors(log);
+      EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, r.report), request) << Errors(log);
+    }
+    EXPECT_EQ(Activations("SelectStage"), 0);
+  }
 }
 
 TEST_F(UIFlowController, EnteringTheSelectionPassesFirstAndSwapsTheScreensOfItsRoute) {
