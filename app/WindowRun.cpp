@@ -1,6 +1,7 @@
 // The windowed run: an SDL2 window with OpenGL; the frame delta follows real time, each frame
 // pumps events, steps the world, draws the canvases and the immediate-mode GUI, takes due
-// screenshots and swaps. Closing the window ends the run.
+// screenshots, swaps, and waits out the rest of its share of the display's refresh rate.
+// Closing the window ends the run.
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -25,6 +26,7 @@
 #include "engine/window/AtlasFont.h"
 #include "engine/window/CanvasRenderer.h"
 #include "engine/window/FrameCapture.h"
+#include "engine/window/FramePacer.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/GlTextureCache.h"
 #include "engine/window/ImGuiBackend.h"
@@ -43,7 +45,7 @@ using SteadyClock = std::chrono::steady_clock;
 class WindowDriver final : public RunDriver {
  public:
   WindowDriver(const AppOptions& o, std::unique_ptr<engine::GameWindow> window)
-      : options_(o), window_(std::move(window)) {
+      : options_(o), window_(std::move(window)), pacer_(window_->RefreshRate()) {
     std::vector<engine::ScreenshotRequest> shots;
     for (const AppOptions::Screenshot& s : o.screenshots) shots.push_back({s.seconds, s.file});
     shots_ = engine::ScreenshotSchedule(std::move(shots));
@@ -52,11 +54,13 @@ class WindowDriver final : public RunDriver {
   ~WindowDriver() override {
     engine::ReportUntakenScreenshots(shots_);
     if (options_.trace && frames_ > 0) {
-      const double wall = std::chrono::duration<double, std::milli>(last_ - firstFrame_).count();
+      const double wall = std::chrono::duration<double>(last_ - firstFrame_).count();
       std::fprintf(stderr,
                    "frames %d, frame time mean %.2f ms, max %.2f ms (step and draw, before the swap); "
                    "%.2f ms a frame with the swap\n",
-                   frames_, totalMs_ / frames_, maxMs_, frames_ > 1 ? wall / (frames_ - 1) : 0.0);
+                   frames_, totalMs_ / frames_, maxMs_, swapMs_ / frames_);
+      std::fprintf(stderr, "frame rate %.1f a second, capped at %d\n",
+                   frames_ > 1 && wall > 0.0 ? (frames_ - 1) / wall : 0.0, pacer_.Rate());
     }
   }
 
@@ -134,11 +138,15 @@ class WindowDriver final : public RunDriver {
       }
     }
     window_->Swap();
+    swapMs_ += std::chrono::duration<double, std::milli>(SteadyClock::now() - frameStart_).count();
+    // Without vsync (a virtual display, some drivers) the loop would spin at hundreds of frames.
+    pacer_.Pace();
   }
 
  private:
   AppOptions options_;
   std::unique_ptr<engine::GameWindow> window_;
+  engine::FramePacer pacer_;
   std::unique_ptr<engine::AtlasFont> font_;
   std::unique_ptr<engine::GlTextureCache> textures_;
   std::unique_ptr<engine::CanvasRenderer> canvas_;
@@ -152,6 +160,7 @@ class WindowDriver final : public RunDriver {
   int frames_ = 0;
   double totalMs_ = 0.0;
   double maxMs_ = 0.0;
+  double swapMs_ = 0.0;  // step, draw and swap, without the pacing wait
 };
 
 }  // namespace

@@ -35,6 +35,9 @@ class GameWindow {
   bool PumpEvents();
   void Swap();
 
+  // The refresh rate of the display the window is on, in Hz; 0 when the display does not say.
+  int RefreshRate() const;
+
   // The drawable size in pixels.
   int Width() const { return width_; }
   int Height() const { return height_; }

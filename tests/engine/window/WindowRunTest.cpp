@@ -8,6 +8,7 @@
 #include <stb_image.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -106,6 +107,15 @@ TEST_F(WindowRunTest, UnderXvfbScreenshotsShowTheCanvas) {
   // The run reports its frame time for the README.
   EXPECT_NE(err.find("frame time mean"), std::string::npos) << err;
   std::cout << err.substr(err.find("frames ")) << std::flush;
+  // Xvfb has no vsync: the loop holds itself to the display's rate (60 when it does not say).
+  double rate = 0.0;
+  int cap = 0;
+  const std::size_t at = err.find("frame rate ");
+  ASSERT_NE(at, std::string::npos) << err;
+  ASSERT_EQ(std::sscanf(err.c_str() + at, "frame rate %lf a second, capped at %d", &rate, &cap), 2) << err;
+  EXPECT_GT(cap, 0);
+  EXPECT_GT(rate, 0.0);
+  EXPECT_LE(rate, cap * 1.05) << err;
 }
 
 // The shipped start-up: the splash at 1 s, the main menu at 6 s.
