@@ -31,7 +31,9 @@
 #include "engine/ui/UiSetup.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/ai/FrameworkBtTypes.h"
+#include "framework/ai/locomotion/LocomotionTypes.h"
 #include "framework/foundation/FoundationTypes.h"
+#include "framework/motion/MotionTypes.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/flow/UIFlowTypes.h"
 #include "game/world/GameWorldTypes.h"
@@ -47,6 +49,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
   engine::RegisterAudioTypes(types);
   Daruvex::RegisterFoundationTypes(types);
   Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
+  Daruvex::AI::Locomotion::RegisterLocomotionTypes(types);
+  Daruvex::RegisterMotionTypes(types);
   engine::RegisterPhysicsTypes(types);
   engine::RegisterNavigationTypes(types);
   RegisterGameWorldTypes(types);

@@ -43,6 +43,12 @@ std::vector<RayHit> Physics::RayCastAll(const Vector3& origin, const Vector3& di
   return hits;
 }
 
+int Physics::RayCastAll(const Vector3& origin, const Vector3& direction, float maxDistance, std::span<RayHit> results,
+                        uint32_t layerMask, TriggerQuery triggers) {
+  PhysicsWorld* w = PhysicsWorld::Current();
+  return w ? w->RayCastAll(origin, direction, maxDistance, results, layerMask, triggers) : 0;
+}
+
 std::optional<RayHit> Physics::LineCast(const Vector3& start, const Vector3& end, uint32_t layerMask,
                                         TriggerQuery triggers) {
   PhysicsWorld* w = PhysicsWorld::Current();

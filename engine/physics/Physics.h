@@ -37,6 +37,9 @@ class Physics {
   static std::vector<RayHit> RayCastAll(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
                                         uint32_t layerMask = Layers::kDefaultRaycastLayers,
                                         TriggerQuery triggers = TriggerQuery::IGNORE);
+  // The nearest hits that fit into a caller's buffer, nearest first; the count. No allocation.
+  static int RayCastAll(const Vector3& origin, const Vector3& direction, float maxDistance, std::span<RayHit> results,
+                        uint32_t layerMask = Layers::kDefaultRaycastLayers, TriggerQuery triggers = TriggerQuery::IGNORE);
   static std::optional<RayHit> LineCast(const Vector3& start, const Vector3& end,
                                         uint32_t layerMask = Layers::kDefaultRaycastLayers,
                                         TriggerQuery triggers = TriggerQuery::IGNORE);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletConvert.h"
@@ -61,16 +62,15 @@ class ClosestRay final : public btBroadphaseRayCallback {
   Accept accept_;
 };
 
-template <class Accept>
+// Hands every hit along the ray to `sink`, in the order the broadphase meets the colliders.
+template <class Accept, class Sink>
 class AllRays final : public btBroadphaseRayCallback {
  public:
-  AllRays(const CheckedRay& r, Accept accept, std::vector<RayHit>& out) : ray_(r), accept_(accept), out_(out) {
-    SetUpRay(*this, r);
-  }
+  AllRays(const CheckedRay& r, Accept accept, Sink& sink) : ray_(r), accept_(accept), sink_(sink) { SetUpRay(*this, r); }
   bool process(const btBroadphaseProxy* proxy) override {
     ForEachColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject), [this](const Collider& c) {
       if (!accept_(c)) return;
-      if (auto h = c.RayTest(ray_.origin, ray_.dir, ray_.length)) out_.push_back(*h);
+      if (auto h = c.RayTest(ray_.origin, ray_.dir, ray_.length)) sink_(*h);
     });
     return true;
   }
@@ -78,7 +78,31 @@ class AllRays final : public btBroadphaseRayCallback {
  private:
   CheckedRay ray_;
   Accept accept_;
-  std::vector<RayHit>& out_;
+  Sink& sink_;
+};
+
+// Keeps the nearest hits that fit in a caller's buffer, nearest first (equal distances in the
+// order they came).
+class NearestHits {
+ public:
+  explicit NearestHits(std::span<RayHit> buffer) : buffer_(buffer) {}
+  void operator()(const RayHit& hit) {
+    std::size_t i = 0;
+    if (count_ < buffer_.size()) {
+      i = count_++;
+    } else if (count_ > 0 && hit.distance < buffer_[count_ - 1].distance) {
+      i = count_ - 1;  // the farthest one makes room
+    } else {
+      return;
+    }
+    for (; i > 0 && buffer_[i - 1].distance > hit.distance; --i) buffer_[i] = buffer_[i - 1];
+    buffer_[i] = hit;
+  }
+  int Count() const { return static_cast<int>(count_); }
+
+ private:
+  std::span<RayHit> buffer_;
+  std::size_t count_ = 0;
 };
 
 template <class Accept>
@@ -218,10 +242,23 @@ int PhysicsWorld::RayCastAll(const Vector3& origin, const Vector3& direction, fl
   if (!ray) return 0;
   SyncForQuery();
   auto accept = [this, layerMask, triggers](const Collider& c) { return Accepts(c, layerMask, triggers); };
-  AllRays<decltype(accept)> cb(*ray, accept, out);
+  auto append = [&out](const RayHit& hit) { out.push_back(hit); };
+  AllRays<decltype(accept), decltype(append)> cb(*ray, accept, append);
   bt_->broadphase.rayTest(ToBt(ray->origin), ToBt(ray->origin + ray->dir * ray->length), cb);
   std::stable_sort(out.begin(), out.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
   return static_cast<int>(out.size());
+}
+
+int PhysicsWorld::RayCastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                             std::span<RayHit> results, uint32_t layerMask, TriggerQuery triggers) {
+  const auto ray = CheckRay(origin, direction, maxDistance);
+  if (!ray) return 0;
+  SyncForQuery();
+  auto accept = [this, layerMask, triggers](const Collider& c) { return Accepts(c, layerMask, triggers); };
+  NearestHits nearest(results);
+  AllRays<decltype(accept), NearestHits> cb(*ray, accept, nearest);
+  bt_->broadphase.rayTest(ToBt(ray->origin), ToBt(ray->origin + ray->dir * ray->length), cb);
+  return nearest.Count();
 }
 
 std::optional<RayHit> PhysicsWorld::LineCast(const Vector3& start, const Vector3& end, uint32_t layerMask,

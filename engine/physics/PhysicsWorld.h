@@ -73,6 +73,9 @@ class PhysicsWorld final : public WorldSystem {
   // One hit per collider, nearest first; `out` is cleared first and returns the count.
   int RayCastAll(const Vector3& origin, const Vector3& direction, float maxDistance, std::vector<RayHit>& out,
                  uint32_t layerMask = Layers::kDefaultRaycastLayers, TriggerQuery triggers = TriggerQuery::IGNORE);
+  // The nearest hits that fit into a caller's buffer, one per collider, nearest first; the count.
+  int RayCastAll(const Vector3& origin, const Vector3& direction, float maxDistance, std::span<RayHit> results,
+                 uint32_t layerMask = Layers::kDefaultRaycastLayers, TriggerQuery triggers = TriggerQuery::IGNORE);
   std::optional<RayHit> LineCast(const Vector3& start, const Vector3& end,
                                  uint32_t layerMask = Layers::kDefaultRaycastLayers,
                                  TriggerQuery triggers = TriggerQuery::IGNORE);

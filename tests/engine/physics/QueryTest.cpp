@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,29 @@ TEST_F(QueryTest, RayAllGivesOneHitPerColliderNearestFirst) {
   const auto first = physics.RayCast(Vector3(0.0f), Vector3(0.0f, 0.0f, 1.0f), 100.0f);
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(first->GetCollider(), &near);
+}
+
+TEST_F(QueryTest, RayCastAllIntoABufferKeepsTheNearestInOrder) {
+  // Made out of distance order, so that the broadphase meets them in another order.
+  for (const float z : {20.0f, 5.0f, 25.0f, 10.0f, 15.0f}) Box("b", Vector3(0.0f, 0.0f, z));
+  const Vector3 o(0.0f), d(0.0f, 0.0f, 1.0f);
+  struct Case {
+    std::size_t capacity;
+    std::vector<float> distances;
+  };
+  const Case cases[] = {
+      {0, {}},
+      {1, {4.5f}},
+      {3, {4.5f, 9.5f, 14.5f}},
+      {8, {4.5f, 9.5f, 14.5f, 19.5f, 24.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.capacity);
+    std::vector<RayHit> buffer(c.capacity);
+    const int n = physics.RayCastAll(o, d, 100.0f, std::span<RayHit>(buffer));
+    ASSERT_EQ(n, static_cast<int>(c.distances.size()));
+    for (int i = 0; i < n; ++i) EXPECT_NEAR(buffer[i].distance, c.distances[i], 1e-4f);
+  }
 }
 
 TEST_F(QueryTest, LayerMasksIncludeAndExclude) {

@@ -1,0 +1,107 @@
+// A character walks a real navigation mesh to a floor it can only reach by climbing a ladder link up
+// to a platform and dropping from the platform's far edge on a link the mesh generated.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationLink.h"
+#include "engine/navigation/NavigationSurface.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "framework/ai/locomotion/NavMeshOffLinkAgent.h"
+
+namespace Daruvex::AI::Locomotion::test {
+namespace {
+
+using engine::Vector3;
+
+class OffMeshLinkWalkTest : public ::testing::Test {
+ public:
+  engine::LogCapture log{true};
+  engine::World world;
+  engine::SceneObject& stage = world.CreateObject("Stage");
+
+  OffMeshLinkWalkTest() {
+    auto& surface = stage.AddComponent<engine::NavigationSurface>();
+    surface.settings.dropHeight = 4.0f;
+    // Floor A (z -10..0), a solid platform 3 high (z 4..10) beyond a gap, floor C behind it (z 10..20).
+    Box("FloorA", Vector3(0.0f, -0.1f, -5.0f), Vector3(20.0f, 0.2f, 10.0f));
+    Box("Platform", Vector3(0.0f, 1.5f, 7.0f), Vector3(20.0f, 3.0f, 6.0f));
+    Box("FloorC", Vector3(0.0f, -0.1f, 15.0f), Vector3(20.0f, 0.2f, 10.0f));
+    engine::SceneObject& ladder = world.CreateObject("Ladder", stage.GetTransform());
+    engine::SceneObject& bottom = world.CreateObject("Bottom", ladder.GetTransform());
+    engine::SceneObject& top = world.CreateObject("Top", ladder.GetTransform());
+    bottom.GetTransform().SetPosition(Vector3(0.0f, 0.0f, -0.5f));
+    top.GetTransform().SetPosition(Vector3(0.0f, 3.0f, 4.5f));
+    auto& link = ladder.AddComponent<engine::NavigationLink>();
+    link.startTransform = bottom.GetTransform();
+    link.endTransform = top.GetTransform();
+    link.area = engine::NavigationSystem::Of(world).Areas().AreaFromName("Ladder");
+  }
+
+  void Box(const char* name, const Vector3& center, const Vector3& size) {
+    engine::SceneObject& o = world.CreateObject(name, stage.GetTransform());
+    o.GetTransform().SetPosition(center);
+    o.AddComponent<engine::BoxCollider>().SetSize(size);
+  }
+};
+
+TEST_F(OffMeshLinkWalkTest, ClimbsTheLadderDropsFromThePlatformAndArrives) {
+  engine::SceneObject& walker = world.CreateObject("Walker");
+  walker.GetTransform().SetPosition(Vector3(0.0f, 0.0f, -8.0f));
+  auto& agent = walker.AddComponent<engine::NavigationAgent>();
+  agent.autoTraverseOffMeshLink = false;
+  auto& offLink = walker.AddComponent<NavMeshOffLinkAgent>();
+  NavMeshOffLinkMoveInfo ladder;
+  ladder.areaName = "Ladder";
+  ladder.data.speed = 2.0f;
+  offLink._manualLinks = {ladder};
+  offLink._fallData.speed = 4.0f;
+  offLink._fallData.traceType = NavMeshOffLinkMoveTrace::PARABOLA;
+  offLink._fallData.parabolaHeight = 0.5f;
+
+  // Each link's callbacks, runs of moving callbacks folded into one entry.
+  std::vector<std::string> journal;
+  std::vector<engine::NavigationLinkData> links;
+  auto note = [&](const char* what) {
+    return [&, what = std::string(what)](const engine::NavigationLinkData& data) {
+      if (journal.empty() || journal.back() != what) journal.push_back(what);
+      if (what == "manualBegin" || what == "fall") links.push_back(data);
+    };
+  };
+  offLink.onManualLinkBegin = note("manualBegin");
+  offLink.onManualLinkMoving = note("manualMoving");
+  offLink.onManualLinkEnd = note("manualEnd");
+  offLink.onFall = note("fall");
+  offLink.onFalling = note("falling");
+  offLink.onLand = note("land");
+  offLink.onJumpBegin = note("jumpBegin");
+
+  const Vector3 goal(0.0f, 0.0f, 15.0f);
+  ASSERT_TRUE(agent.SetDestination(goal));
+  int frames = 0;
+  for (; frames < 60 * 20; ++frames) {
+    world.Step();
+    const Vector3 at = walker.GetTransform().Position();
+    if (!agent.IsOnOffMeshLink() && glm::distance(Vector3(at.x, 0.0f, at.z), goal) < 0.05f) break;
+  }
+  ASSERT_LT(frames, 60 * 20) << "stuck at " << walker.GetTransform().Position().z;
+  EXPECT_EQ(journal, (std::vector<std::string>{"manualBegin", "manualMoving", "manualEnd", "fall", "falling", "land"}));
+  ASSERT_EQ(links.size(), 2u);
+  // Up the authored ladder, travel-ordered; then down a link the mesh made itself.
+  EXPECT_EQ(links[0].linkType, engine::LinkType::MANUAL);
+  EXPECT_NE(links[0].link.Get(), nullptr);
+  EXPECT_LT(links[0].startPos.y, links[0].endPos.y);
+  EXPECT_EQ(links[1].linkType, engine::LinkType::DROP_DOWN);
+  EXPECT_EQ(links[1].link.Get(), nullptr);
+  EXPECT_GT(links[1].startPos.y, links[1].endPos.y + 2.5f);
+  EXPECT_NEAR(walker.GetTransform().Position().y, 0.0f, 0.1f);
+  EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0);
+}
+
+}  // namespace
+}  // namespace Daruvex::AI::Locomotion::test
