@@ -122,16 +122,19 @@ void NavMeshOffLinkAgent::OnExitLink() {
 
 void NavMeshOffLinkAgent::OnFall() {
   engine::Log::Info("Fall", this);
-  _moveTime = GetMoveTime(_moveBeginPos, _moveEndPos, _fallData.speed);
-  _hideTrace = _fallData.traceType == NavMeshOffLinkMoveTrace::HIDE_TRACE;
+  BeginMove(_fallData);
   Raise(onFall);
 }
 
 void NavMeshOffLinkAgent::OnJumpBegin() {
   engine::Log::Info("JumpBegin", this);
-  _moveTime = GetMoveTime(_moveBeginPos, _moveEndPos, _jumpData.speed);
-  _hideTrace = _jumpData.traceType == NavMeshOffLinkMoveTrace::HIDE_TRACE;
+  BeginMove(_jumpData);
   Raise(onJumpBegin);
+}
+
+void NavMeshOffLinkAgent::BeginMove(const NavMeshOffLinkMoveData& data) {
+  _moveTime = GetMoveTime(_moveBeginPos, _moveEndPos, data.speed);
+  _hideTrace = data.traceType == NavMeshOffLinkMoveTrace::HIDE_TRACE;
 }
 
 void NavMeshOffLinkAgent::OnManualLinkBegin() {
@@ -148,15 +151,13 @@ void NavMeshOffLinkAgent::OnManualLinkBegin() {
     }
   }
   if (_curManualLink) {
-    _moveTime = GetMoveTime(_moveBeginPos, _moveEndPos, _curManualLink->speed);
-    _hideTrace = _curManualLink->traceType == NavMeshOffLinkMoveTrace::HIDE_TRACE;
+    BeginMove(*_curManualLink);
     Raise(onManualLinkBegin);
     return;
   }
   engine::Log::Error(fmt::format("fail to find the nav mesh offlink data for area {0}", area), this);
   // Without move data the character still crosses, on a plain line, rather than stand on the link.
-  _moveTime = GetMoveTime(_moveBeginPos, _moveEndPos, kDefaultMoveData.speed);
-  _hideTrace = false;
+  BeginMove(kDefaultMoveData);
 }
 
 const NavMeshOffLinkMoveData& NavMeshOffLinkAgent::ManualLinkData() const {

@@ -83,6 +83,8 @@ class NavMeshOffLinkAgent : public engine::CopyableComponent<NavMeshOffLinkAgent
   void OnFall();
   void OnJumpBegin();
   void OnManualLinkBegin();
+  // The traversal's time and whether it hides, from the move data.
+  void BeginMove(const NavMeshOffLinkMoveData& data);
   void OnFalling();
   void OnJumping();
   void OnManualLinkMoving();
