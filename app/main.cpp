@@ -34,6 +34,7 @@
 #include "framework/ai/locomotion/LocomotionTypes.h"
 #include "framework/foundation/FoundationTypes.h"
 #include "framework/motion/MotionTypes.h"
+#include "framework/ui/FrameworkUiTypes.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/flow/UIFlowTypes.h"
 #include "game/world/GameWorldTypes.h"
@@ -51,6 +52,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
   Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
   Daruvex::AI::Locomotion::RegisterLocomotionTypes(types);
   Daruvex::RegisterMotionTypes(types);
+  Daruvex::UI::RegisterFrameworkUiTypes(types);
   engine::RegisterPhysicsTypes(types);
   engine::RegisterNavigationTypes(types);
   RegisterGameWorldTypes(types);

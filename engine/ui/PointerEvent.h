@@ -48,6 +48,9 @@ struct PointerEvent {
   int pointerId = kMousePointerId;
   bool isTouch = false;
   Vector2 position{0.0f, 0.0f};  // handlers may rewrite it for later receivers
+  // Where the event system saw the pointer this frame, in screen pixels. Unlike `position` no
+  // handler rewrites it: the next frame's delta and the drag threshold are measured from it.
+  Vector2 screenPosition{0.0f, 0.0f};
   Vector2 delta{0.0f, 0.0f};
   Vector2 pressPosition{0.0f, 0.0f};
   Vector2 scrollDelta{0.0f, 0.0f};

@@ -153,8 +153,9 @@ void PointerEventSystem::ProcessPointer(int pointerId, bool isTouch, const Vecto
                                         bool releasedThisFrame, bool held, const Vector2& scroll) {
   PointerEvent& e = PointerRecord(pointerId, isTouch);
   e.isTouch = isTouch;
-  e.delta = position - e.position;
+  e.delta = position - e.screenPosition;
   e.position = position;
+  e.screenPosition = position;
   e.scrollDelta = scroll;
   e.button = PointerButton::LEFT;
   RaycastAll(position, results_);
@@ -193,7 +194,7 @@ void PointerEventSystem::Press(PointerEvent& e, SceneObject* hit) {
   e.delta = Vector2(0.0f);
   e.dragging = false;
   e.useDragThreshold = true;
-  e.pressPosition = e.position;
+  e.pressPosition = e.screenPosition;
   e.pointerPressRaycast = e.pointerCurrentRaycast;
   e.pressEventCamera = nullptr;
   if (const Graphic* g = e.pointerCurrentRaycast.graphic.Get()) {
@@ -236,7 +237,7 @@ void PointerEventSystem::Drag(PointerEvent& e, bool held) {
   if (!held || drag == nullptr || !e.IsPointerMoving()) return;
   if (!e.dragging) {
     const float threshold = static_cast<float>(pixelDragThreshold);
-    if (!e.useDragThreshold || SqrMagnitude(e.pressPosition - e.position) >= threshold * threshold) {
+    if (!e.useDragThreshold || SqrMagnitude(e.pressPosition - e.screenPosition) >= threshold * threshold) {
       Execute(drag, e, PointerEventKind::BEGIN_DRAG);
       e.dragging = true;
     }

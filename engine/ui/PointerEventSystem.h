@@ -37,8 +37,10 @@ class PointerEventSystem final : public WorldSystem {
   // targets, whose rectangle contains the point and that no ancestor mask clips away, over the
   // active root canvases; ordered by canvas sort order, then draw depth, then distance.
   void RaycastAll(const Vector2& screen, std::vector<RaycastResult>& out) const;
-  // The same at the event's pointer position.
-  void RaycastAll(const PointerEvent& event, std::vector<RaycastResult>& out) const { RaycastAll(event.position, out); }
+  // The same where the event's pointer is on the screen.
+  void RaycastAll(const PointerEvent& event, std::vector<RaycastResult>& out) const {
+    RaycastAll(event.screenPosition, out);
+  }
   // The record of a pointer, or null when it has not been seen.
   PointerEvent* GetPointer(int pointerId);
   // Whether the pointer is over a UI receiver (the mouse by default).

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "PointerRecorder.h"
 #include "UiFixture.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Quaternion.h"
@@ -14,29 +15,7 @@
 namespace engine::ui {
 namespace {
 
-using Log = std::vector<std::string>;
-
-// Writes "object:KIND" for every event of the kinds it handles.
-class Recorder : public CopyableComponent<Recorder>, public PointerHandler {
- public:
-  Log* log = nullptr;
-  std::uint32_t kinds = 0xFFFFFFFFu;
-  std::uint32_t HandledKinds() const override { return kinds; }
-  void Note(PointerEventKind k) {
-    if (log != nullptr) log->push_back(Name() + ":" + ToString(k));
-  }
-  void OnPointerEnter(PointerEvent&) override { Note(PointerEventKind::ENTER); }
-  void OnPointerExit(PointerEvent&) override { Note(PointerEventKind::EXIT); }
-  void OnPointerDown(PointerEvent&) override { Note(PointerEventKind::DOWN); }
-  void OnPointerUp(PointerEvent&) override { Note(PointerEventKind::UP); }
-  void OnPointerClick(PointerEvent&) override { Note(PointerEventKind::CLICK); }
-  void OnInitializeDrag(PointerEvent&) override { Note(PointerEventKind::INITIALIZE_DRAG); }
-  void OnBeginDrag(PointerEvent&) override { Note(PointerEventKind::BEGIN_DRAG); }
-  void OnDrag(PointerEvent&) override { Note(PointerEventKind::DRAG); }
-  void OnEndDrag(PointerEvent&) override { Note(PointerEventKind::END_DRAG); }
-  void OnDrop(PointerEvent&) override { Note(PointerEventKind::DROP); }
-  void OnScroll(PointerEvent&) override { Note(PointerEventKind::SCROLL); }
-};
+using Log = EventLog;
 
 constexpr std::uint32_t kPressKinds = KindBit(PointerEventKind::ENTER) | KindBit(PointerEventKind::EXIT) |
                                       KindBit(PointerEventKind::DOWN) | KindBit(PointerEventKind::UP) |
@@ -98,6 +77,39 @@ TEST_F(PointerEventTest, DragBeginsPastTheThresholdAndDropsOnTheReceiverBelow) {
   log.clear();
   Mouse(At(200, 0), false, true, false);
   EXPECT_EQ(log, (Log{"Item:UP", "Slot:DROP", "Item:END_DRAG"}));  // no click after a drag
+}
+
+// Handlers may rewrite the event's position for later receivers (into an element's space,
+// say); the pointer's own screen position stays, and movement is measured from it.
+class PositionRewriter : public CopyableComponent<PositionRewriter>, public PointerHandler {
+ public:
+  std::uint32_t HandledKinds() const override {
+    return KindBit(PointerEventKind::DOWN) | KindBit(PointerEventKind::DRAG) | KindBit(PointerEventKind::BEGIN_DRAG);
+  }
+  void OnPointerDown(PointerEvent& e) override { e.position = Vector2(-999.0f); }
+  void OnBeginDrag(PointerEvent& e) override { e.position = Vector2(-999.0f); }
+  void OnDrag(PointerEvent& e) override {
+    ++drags;
+    e.position = Vector2(-999.0f);
+  }
+  int drags = 0;
+};
+
+TEST_F(PointerEventTest, PositionsRewrittenByHandlersNeitherMoveThePointerNorCountForTheThreshold) {
+  PositionRewriter& item = MakeGraphic("Item", canvas.GetTransform()).GetSceneObject().AddComponent<PositionRewriter>();
+  Mouse(At(0, 0), true, false, true);
+  Mouse(At(6, 0), false, false, true);  // below the threshold, though the press wrote -999
+  EXPECT_EQ(item.drags, 0);
+  Mouse(At(12, 0), false, false, true);
+  EXPECT_EQ(item.drags, 1);
+  const PointerEvent* e = events->GetPointer(kMousePointerId);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->screenPosition, At(12, 0));
+  EXPECT_EQ(e->pressPosition, At(0, 0));
+  Mouse(At(12, 0), false, false, true);  // still: no drag, whatever the last handler wrote
+  Mouse(At(12, 0), false, false, true);
+  EXPECT_EQ(item.drags, 1);
+  EXPECT_EQ(e->delta, Vector2(0.0f));
 }
 
 TEST_F(PointerEventTest, TouchGetsExitAfterReleaseAndMouseDoesNot) {
