@@ -24,7 +24,7 @@ namespace Daruvex::Utilities {
 
 class UITools : public Pattern::StandAloneSingleton<UITools> {
  public:
-  UITools() = default;
+  UITools() { delivered_.reserve(16); }
 
   // Whether the mouse, or a finger on the screen, is over a receiver of the UI event system.
   bool IsPointerOverUISceneObject() const;
