@@ -30,6 +30,25 @@ function(vorlat_test name)
     PROPERTIES ENVIRONMENT "VORLAT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
+# vorlat_window_test(NAME TEST SOURCES a_test.cpp ... DEPS lib ...): one GoogleTest program that
+# opens a real window, run as the single CTest test TEST under xvfb-run when it is installed;
+# otherwise it runs as it is and its cases skip without a display.
+function(vorlat_window_test name test)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  vorlat_warnings(${name})
+  find_program(XVFB_RUN xvfb-run)
+  if(XVFB_RUN)
+    add_test(NAME ${test} COMMAND ${XVFB_RUN} -a -s "-screen 0 640x480x24" $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${test} COMMAND ${name})
+  endif()
+  # The system GL and D-Bus libraries keep allocations to process exit.
+  set_tests_properties(${test} PROPERTIES ENVIRONMENT "LSAN_OPTIONS=detect_leaks=0")
+endfunction()
+
 # vorlat_bench(NAME SOURCES a.cpp DEPS lib ...): one Google Benchmark program.
 function(vorlat_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "TestWindow.h"
+
 #include "engine/core/World.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/gui/ImmediateGui.h"
@@ -43,12 +45,8 @@ constexpr int kH = 240;
 class WindowDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::WindowSettings s;
-    s.width = kW;
-    s.height = kH;
-    s.vsync = false;
     std::string error;
-    window = engine::GameWindow::Open(s, error);
+    window = engine::OpenTestWindow(kW, kH, error);
     if (!window) GTEST_SKIP() << "no display: " << error;
     ASSERT_EQ(window->Width(), kW);
     ASSERT_EQ(window->Height(), kH);
@@ -59,12 +57,7 @@ class WindowDrawingTest : public ::testing::Test {
   void TearDown() override {
     textures.reset();
   }
-  void Clear() {
-    glViewport(0, 0, kW, kH);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  }
+  void Clear() { engine::ClearTestFrame(kW, kH); }
   // The pixel at (x, y) from the top-left corner.
   engine::Color32 At(const engine::CapturedFrame& f, int x, int y) const {
     const std::size_t i = (static_cast<std::size_t>(y) * f.width + x) * 3;

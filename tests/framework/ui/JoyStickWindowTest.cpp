@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <memory>
 #include <string>
 
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/SdlInputBackend.h"
+#include "engine/window/SdlInputBackend.h"
 #include "engine/render/Display.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -21,6 +20,7 @@
 #include "engine/window/FrameCapture.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/GlTextureCache.h"
+#include "tests/engine/window/TestWindow.h"
 #include "framework/ui/JoyStick.h"
 
 namespace {
@@ -34,12 +34,8 @@ constexpr int kH = 240;
 class JoyStickWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::WindowSettings s;
-    s.width = kW;
-    s.height = kH;
-    s.vsync = false;
     std::string error;
-    window = engine::GameWindow::Open(s, error);
+    window = engine::OpenTestWindow(kW, kH, error);
     if (!window) GTEST_SKIP() << "no display: " << error;
     engine::ui::InstallUi(world);
     engine::Screen::SetResolution(kW, kH);
@@ -103,9 +99,7 @@ class JoyStickWindowTest : public ::testing::Test {
   void Frame() {
     window->PumpEvents();
     world.Step();
-    glViewport(0, 0, kW, kH);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    engine::ClearTestFrame(kW, kH);
     renderer->Draw(world, kW, kH);
   }
   // Whether the pixel `d` from the screen's centre is drawn red (the knob).
