@@ -70,7 +70,7 @@ void BM_StickDrag(benchmark::State& state) {
   state.counters["drags_beneath"] = static_cast<double>(drags);
   state.SetItemsProcessed(frames);
 }
-BENCHMARK(BM_StickDrag)->Arg(0)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StickDrag)->Arg(0)->Arg(2)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
