@@ -12,19 +12,34 @@ namespace {
 float Sign(float v) { return v > 0.0f ? 1.0f : v == 0.0f ? 0.0f : -1.0f; }
 }  // namespace
 
+void JoyStick::Bind(UIDragable& source) {
+  // The listeners hold a handle, not the stick: a destroyed stick is never called.
+  const engine::Ref<JoyStick> self(this);
+  boundTo_ = &source;
+  beginListener_ = source.onDragBegin.AddListener([self](engine::Vector2 p) {
+    if (JoyStick* stick = self.Get()) stick->OnBeginDrag(p);
+  });
+  draggingListener_ = source.onDragging.AddListener([self](engine::SceneObject* over, engine::Vector2 p) {
+    if (JoyStick* stick = self.Get()) stick->OnDragging(over, p);
+  });
+  endListener_ = source.onDragEnd.AddListener([self](engine::SceneObject* over, engine::Vector2 p) {
+    if (JoyStick* stick = self.Get()) stick->OnEndDrag(over, p);
+  });
+}
+
+void JoyStick::OnDestroy() {
+  if (UIDragable* source = boundTo_.Get()) {
+    source->onDragBegin.RemoveListener(beginListener_);
+    source->onDragging.RemoveListener(draggingListener_);
+    source->onDragEnd.RemoveListener(endListener_);
+  }
+  boundTo_ = nullptr;
+}
+
 void JoyStick::OnCreate() {
+  boundTo_ = nullptr;  // a copy's bindings are its original's
   if (UIDragable* source = dragable.Get()) {
-    // The stick may go before its drag source: the listeners hold a handle, not the stick.
-    const engine::Ref<JoyStick> self(this);
-    source->onDragBegin.AddListener([self](engine::Vector2 p) {
-      if (JoyStick* stick = self.Get()) stick->OnBeginDrag(p);
-    });
-    source->onDragging.AddListener([self](engine::SceneObject* over, engine::Vector2 p) {
-      if (JoyStick* stick = self.Get()) stick->OnDragging(over, p);
-    });
-    source->onDragEnd.AddListener([self](engine::SceneObject* over, engine::Vector2 p) {
-      if (JoyStick* stick = self.Get()) stick->OnEndDrag(over, p);
-    });
+    Bind(*source);
   } else {
     engine::Log::Error("JoyStick '" + Name() + "': no dragable; the stick does not move", this);
   }

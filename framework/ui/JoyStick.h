@@ -29,12 +29,20 @@ class JoyStick : public engine::CopyableComponent<JoyStick> {
   float MoveRadius() const { return _moveRadius; }
 
   void OnCreate() override;
+  void OnDestroy() override;
   void VisitFields(engine::FieldVisitor& v) override;
 
  private:
   void OnBeginDrag(engine::Vector2 pointerPos);
   void OnDragging(engine::SceneObject* pointerEnter, engine::Vector2 pointerPos);
   void OnEndDrag(engine::SceneObject* pointerEnter, engine::Vector2 pointerPos);
+  void Bind(UIDragable& source);
+
+  // The drag source this stick listens to, and its listeners there.
+  engine::Ref<UIDragable> boundTo_;
+  engine::ListenerId beginListener_ = 0;
+  engine::ListenerId draggingListener_ = 0;
+  engine::ListenerId endListener_ = 0;
 
   float _moveRadius = 0.0f;
   // Knob minus pointer at the start of the drag: the knob keeps its distance to the finger.

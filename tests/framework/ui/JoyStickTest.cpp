@@ -161,6 +161,19 @@ TEST_F(JoyStickFixture, MissingPartsAreReportedAndTheStickStaysAtRest) {
   ExpectAxes(ReadAxes(), Axes{});
 }
 
+TEST_F(JoyStickFixture, ADestroyedStickLeavesItsDragSource) {
+  JoyStick& stick = MakeStick("Stick", Vector2(0.0f));
+  UIDragable& source = *stick.dragable;
+  EXPECT_EQ(source.onDragging.ListenerCount(), 1);
+  world.Destroy(stick.GetSceneObject());
+  world.Step();
+  EXPECT_EQ(source.onDragBegin.ListenerCount(), 0);
+  EXPECT_EQ(source.onDragging.ListenerCount(), 0);
+  EXPECT_EQ(source.onDragEnd.ListenerCount(), 0);
+  Run("1 press 640 360\n1.0625 move 660 360\n1.125 move 700 360\n", 1.2f);  // drags reach nobody
+  ExpectAxes(ReadAxes(), Axes{});
+}
+
 TEST_F(JoyStickFixture, AStickFromADocumentIsJoinedBeforeItsCreationHook) {
   engine::TypeRegistry types;
   engine::ui::RegisterUiTypes(types);
