@@ -1,0 +1,19 @@
+#include "framework/ai/locomotion/TargetPrediction.h"
+
+#include "engine/math/VectorMath.h"
+
+namespace Daruvex::AI::Locomotion {
+
+engine::Vector3 PredictTargetPosition(const engine::Vector3& agentPosition, float agentSpeed,
+                                      const engine::Vector3& targetPosition, engine::Vector3& lastTargetPosition,
+                                      float targetDistPrediction, float targetDistPredictionMult) {
+  const float distance = engine::Distance(targetPosition, agentPosition);
+  float steps = targetDistPrediction;
+  // Never true for a standing agent, so the division is safe.
+  if (distance / targetDistPrediction < agentSpeed) steps = distance / agentSpeed * targetDistPredictionMult;
+  const engine::Vector3 predicted = targetPosition + (targetPosition - lastTargetPosition) * steps;
+  lastTargetPosition = targetPosition;
+  return predicted;
+}
+
+}  // namespace Daruvex::AI::Locomotion
