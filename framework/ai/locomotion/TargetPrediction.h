@@ -1,7 +1,7 @@
 #pragma once
 // Where a moving target will be, for Pursue and Evade: its last step repeated a number of
 // steps, targetDistPrediction while the agent is far or slow, else the closing time at the
-// agent's speed times targetDistPredictionMult.
+// agent's speed times targetDistPredictionMult, but never more than targetDistPrediction.
 #include "engine/math/Vector.h"
 
 namespace Daruvex::AI::Locomotion {
