@@ -103,21 +103,57 @@ bool NavigationAgent::Place(const Vector3& transformPosition) {
   return true;
 }
 
+dtPolyRef NavigationAgent::StandingPoly() const {
+  if (!s_.placed || s_.onLink || s_.mesh == nullptr || s_.corridor->getPathCount() == 0) return 0;
+  const dtPolyRef ref = s_.corridor->getFirstPoly();
+  return s_.mesh->Detour()->isValidPolyRef(ref) ? ref : 0;
+}
+
 bool NavigationAgent::RequestPath(const Vector3& target) {
   if (!s_.placed || s_.mesh == nullptr) return false;
   dtPolyRef* path = s_.mesh->PathScratch();
   int count = 0;
-  Vector3 startPos, endPos;
-  const engine::PathStatus status = s_.mesh->FindPolygonPath(s_.position, target, Filter(), path,
-                                                             NavigationMesh::kMaxPathPolys, count, startPos, endPos);
+  Vector3 startPos = s_.position, endPos;
+  const dtPolyRef standing = StandingPoly();
+  const engine::PathStatus status =
+      standing != 0 ? s_.mesh->FindPolygonPathFrom(standing, s_.position, target, Filter(), path,
+                                                   NavigationMesh::kMaxPathPolys, count, endPos)
+                    : s_.mesh->FindPolygonPath(s_.position, target, Filter(), path, NavigationMesh::kMaxPathPolys,
+                                               count, startPos, endPos);
   if (status == engine::PathStatus::INVALID) return false;
   s_.corridor->reset(path[0], F(startPos));
   s_.corridor->setCorridor(F(endPos), path, count);
   s_.position = startPos;
   s_.requested = target;
+  s_.planned = target;
   s_.destination = endPos;
   s_.status = status;
   s_.hasPath = true;
+  s_.remainingDirty = true;
+  return true;
+}
+
+bool NavigationAgent::NudgePathEnd(const Vector3& target) {
+  if (!s_.hasPath || s_.status != engine::PathStatus::COMPLETE || s_.planAfterLink) return false;
+  dtPathCorridor& c = *s_.corridor;
+  const int count = c.getPathCount();
+  if (count == 0 || !(glm::distance(target, s_.planned) <= radius)) return false;
+  NavigationMesh& mesh = *s_.mesh;
+  const dtQueryFilter& filter = Filter();
+  if (!c.moveTargetPosition(F(target), mesh.Query(), &filter)) return false;
+  Vector3 end(c.getTarget()[0], c.getTarget()[1], c.getTarget()[2]);
+  float h = end.y;
+  if (dtStatusSucceed(mesh.Query()->getPolyHeight(c.getLastPoly(), F(end), &h))) end.y = h;
+  // Stopped by an edge on the way, or the point is not over this polygon: plan properly.
+  if (glm::length(Flat(end - target)) > kArriveEpsilon || std::abs(end.y - target.y) > mesh.SearchExtents().y) {
+    return false;
+  }
+  // The corridor's end onto the surface (the move keeps its old height).
+  dtPolyRef* scratch = mesh.PathScratch();
+  std::copy(c.getPath(), c.getPath() + c.getPathCount(), scratch);
+  c.setCorridor(F(end), scratch, c.getPathCount());
+  s_.requested = target;
+  s_.destination = end;
   s_.remainingDirty = true;
   return true;
 }
@@ -136,6 +172,9 @@ bool NavigationAgent::SetDestination(const Vector3& target) {
     s_.planAfterLink = true;
     return true;
   }
+  // A destination that walks (a followed character, say) keeps its path while it stays near
+  // where that path was planned to.
+  if (NudgePathEnd(target)) return true;
   return RequestPath(target);
 }
 
@@ -211,6 +250,7 @@ bool NavigationAgent::CalculatePath(const Vector3& target, NavigationPath& path)
   path.Clear();
   if (!ResolveMesh()) return false;
   if (!s_.placed && !Place(GetTransform().Position())) return false;
+  if (const dtPolyRef standing = StandingPoly()) return s_.mesh->CalculatePathFrom(standing, s_.position, target, Filter(), path);
   return s_.mesh->CalculatePath(s_.position, target, Filter(), path);
 }
 
@@ -355,6 +395,21 @@ void NavigationAgent::Move(float dt, const std::vector<NavigationNeighbour>& nei
   }
   if (reached && c0IsEnd) {
     s_.velocity = s_.desired = Vector3(0.0f);
+  }
+  if (lastIsEnd) {
+    // The end is among the corners in view: the way left runs through them, no need to walk
+    // the whole corridor again when asked.
+    float left = 0.0f;
+    if (!(reached && c0IsEnd)) {
+      Vector3 from = s_.position;
+      for (int i = 0; i < n; ++i) {
+        const Vector3 c(cornerVerts[i * 3], cornerVerts[i * 3 + 1], cornerVerts[i * 3 + 2]);
+        left += glm::distance(from, c);
+        from = c;
+      }
+    }
+    s_.remaining = left;
+    s_.remainingDirty = false;
   }
   if (stepLen > 1.0e-6f) Turn(step, dt);
   WriteTransform();

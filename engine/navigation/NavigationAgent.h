@@ -107,6 +107,7 @@ class NavigationAgent final : public CopyableComponent<NavigationAgent> {
     Vector3 velocity{0.0f};
     Vector3 desired{0.0f};
     Vector3 requested{0.0f};
+    Vector3 planned{0.0f};      // the target the corridor was last planned to
     Vector3 destination{0.0f};
     Vector3 steering{0.0f};
     bool hasPath = false;
@@ -122,7 +123,11 @@ class NavigationAgent final : public CopyableComponent<NavigationAgent> {
   bool ResolveMesh();
   const dtQueryFilter& Filter();
   bool Place(const Vector3& transformPosition);
+  // The polygon the agent stands on, from its corridor; 0 when it must be looked up.
+  dtPolyRef StandingPoly() const;
   bool RequestPath(const Vector3& target);
+  // Moves the corridor's end to a target near the planned one; false when a plan is needed.
+  bool NudgePathEnd(const Vector3& target);
   void EnterLink(dtPolyRef linkPoly);
   void TraverseLink(float dt);
   void Move(float dt, const std::vector<NavigationNeighbour>& neighbours);

@@ -105,12 +105,19 @@ PathStatus NavigationMesh::FindPolygonPath(const Vector3& from, const Vector3& t
                                            Vector3& endPos) const {
   count = 0;
   if (!ready_) return PathStatus::INVALID;
-  const Vector3 ext = SearchExtents();
-  const dtPolyRef startRef = FindNearest(from, ext, filter, startPos);
+  const dtPolyRef startRef = FindNearest(from, SearchExtents(), filter, startPos);
   if (startRef == 0) return PathStatus::INVALID;
+  return FindPolygonPathFrom(startRef, startPos, to, filter, path, maxPath, count, endPos);
+}
+
+PathStatus NavigationMesh::FindPolygonPathFrom(dtPolyRef startRef, const Vector3& startPos, const Vector3& to,
+                                               const dtQueryFilter& filter, dtPolyRef* path, int maxPath, int& count,
+                                               Vector3& endPos) const {
+  count = 0;
+  if (!ready_ || startRef == 0) return PathStatus::INVALID;
   Vector3 endNearest;
   bool endOffMesh = false;
-  dtPolyRef endRef = FindNearest(to, ext, filter, endNearest);
+  dtPolyRef endRef = FindNearest(to, SearchExtents(), filter, endNearest);
   if (endRef == 0) {
     // Far from the mesh: head for the mesh point nearest to it.
     endRef = FindNearestAnywhere(to, filter, endNearest);
@@ -135,10 +142,19 @@ PathStatus NavigationMesh::FindPolygonPath(const Vector3& from, const Vector3& t
 bool NavigationMesh::CalculatePath(const Vector3& from, const Vector3& to, const dtQueryFilter& filter,
                                    NavigationPath& out) const {
   out.Clear();
+  Vector3 startPos;
+  const dtPolyRef startRef = ready_ ? FindNearest(from, SearchExtents(), filter, startPos) : 0;
+  if (startRef == 0) return false;
+  return CalculatePathFrom(startRef, startPos, to, filter, out);
+}
+
+bool NavigationMesh::CalculatePathFrom(dtPolyRef startRef, const Vector3& startPos, const Vector3& to,
+                                       const dtQueryFilter& filter, NavigationPath& out) const {
+  out.Clear();
   int count = 0;
-  Vector3 startPos, endPos;
+  Vector3 endPos;
   const PathStatus status =
-      FindPolygonPath(from, to, filter, pathScratch_.data(), kMaxPathPolys, count, startPos, endPos);
+      FindPolygonPathFrom(startRef, startPos, to, filter, pathScratch_.data(), kMaxPathPolys, count, endPos);
   if (status == PathStatus::INVALID) return false;
   int corners = 0;
   if (dtStatusFailed(query_->findStraightPath(F(startPos), F(endPos), pathScratch_.data(), count,

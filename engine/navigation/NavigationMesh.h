@@ -73,7 +73,14 @@ class NavigationMesh {
   // nearest to `to`. INVALID leaves `count` at 0.
   PathStatus FindPolygonPath(const Vector3& from, const Vector3& to, const dtQueryFilter& filter,
                              dtPolyRef* path, int maxPath, int& count, Vector3& startPos, Vector3& endPos) const;
+  // The same from a point known to lie on polygon `startRef` (an agent's own spot), which saves
+  // looking the start up.
+  PathStatus FindPolygonPathFrom(dtPolyRef startRef, const Vector3& startPos, const Vector3& to,
+                                 const dtQueryFilter& filter, dtPolyRef* path, int maxPath, int& count,
+                                 Vector3& endPos) const;
   bool CalculatePath(const Vector3& from, const Vector3& to, const dtQueryFilter& filter, NavigationPath& out) const;
+  bool CalculatePathFrom(dtPolyRef startRef, const Vector3& startPos, const Vector3& to, const dtQueryFilter& filter,
+                         NavigationPath& out) const;
   std::optional<NavigationHit> SamplePosition(const Vector3& p, float maxDistance, const dtQueryFilter& filter) const;
   NavigationHit Raycast(const Vector3& from, const Vector3& to, const dtQueryFilter& filter) const;
   std::optional<NavigationHit> FindClosestEdge(const Vector3& p, const dtQueryFilter& filter) const;

@@ -1,13 +1,11 @@
 #include "framework/ai/locomotion/Seek.h"
 
+#include "engine/navigation/NavigationMesh.h"
+
 namespace Daruvex::AI::Locomotion {
 
-namespace {
-constexpr std::size_t kPathCorners = 64;
-
-}  // namespace
-
-Seek::Seek() { path_.corners.reserve(kPathCorners); }
+// Room for the longest path the mesh gives, so that planning each tick never allocates.
+Seek::Seek() { path_.corners.reserve(engine::NavigationMesh::kMaxCorners); }
 
 engine::Vector3 Seek::Target() {
   const engine::Transform* t = target.Get();

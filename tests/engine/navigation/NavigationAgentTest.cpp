@@ -187,5 +187,37 @@ TEST_F(NavigationAgentTest, AgentOffTheMeshCannotTakeADestination) {
   EXPECT_EQ(agent.GetTransform().Position(), Vector3(50, 0, 50));
 }
 
+TEST_F(NavigationAgentTest, DestinationThatWalksIsFollowedAndItsPathStaysTrue) {
+  NavigationAgent& agent = MakeAgent("Chaser", Vector3(-8, 0, -8));
+  agent.speed = 2.0f;
+  Vector3 goal(8.0f, 0.0f, -2.0f);  // beyond the wall's open end
+  ASSERT_TRUE(agent.SetDestination(goal));
+  NavigationPath fresh;
+  for (int frame = 0; frame < 120; ++frame) {
+    goal.z -= 0.01f;  // a slow walker, far less than a radius a frame
+    ASSERT_TRUE(agent.SetDestination(goal));
+    EXPECT_LT(glm::length(Vector2(agent.Destination().x - goal.x, agent.Destination().z - goal.z)), 1e-3f);
+    EXPECT_NEAR(agent.Destination().y, 0.0f, 0.05f) << "on the floor";
+    EXPECT_EQ(agent.PathStatus(), PathStatus::COMPLETE);
+    world.Step();
+    EXPECT_FALSE(InsideWall(agent.GetTransform().Position()));
+  }
+  // What the agent says is left is what a fresh plan from where it stands says.
+  ASSERT_TRUE(agent.CalculatePath(goal, fresh));
+  EXPECT_NEAR(agent.RemainingDistance(), fresh.Length(), 0.05f);
+
+  // Nudged off the mesh's edge: planned again, which snaps the end onto the edge.
+  NavigationAgent& other = MakeAgent("Other", Vector3(5, 0, -8));
+  other.radius = 1.0f;  // so that the step below is a nudge
+  ASSERT_TRUE(other.SetDestination(Vector3(9.2f, 0.0f, -8.0f)));
+  EXPECT_EQ(other.PathStatus(), PathStatus::COMPLETE);
+  ASSERT_TRUE(other.SetDestination(Vector3(10.1f, 0.0f, -8.0f)));
+  NavigationPath planned;
+  ASSERT_TRUE(other.CalculatePath(Vector3(10.1f, 0.0f, -8.0f), planned));
+  EXPECT_EQ(other.PathStatus(), planned.status);
+  EXPECT_NEAR(other.Destination().x, planned.corners.back().x, 1e-3f);
+  EXPECT_LT(other.Destination().x, 10.0f);
+}
+
 }  // namespace
 }  // namespace engine::test
