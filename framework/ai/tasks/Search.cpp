@@ -1,17 +1,14 @@
 #include "framework/ai/tasks/Search.h"
 
+#include "framework/ai/tasks/WanderingSettings.h"
+
 namespace Daruvex::AI::BT {
 
 void SearchImpl::OnStart() {
   NavMeshLocomotionImpl::OnStart();
   Locomotion::Search& s = _search;
   CopyTo(s);
-  s.minWanderDistance = minWanderDistance;
-  s.maxWanderDistance = maxWanderDistance;
-  s.wanderRate = wanderRate;
-  s.minPauseDuration = minPauseDuration;
-  s.maxPauseDuration = maxPauseDuration;
-  s.targetRetries = targetRetries;
+  CopyWanderingSettings(*this, s);
   s.fieldOfViewAngle = fieldOfViewAngle;
   s.viewDistance = viewDistance;
   s.ignoreLayerMask = ignoreLayerMask;
@@ -25,8 +22,6 @@ void SearchImpl::OnStart() {
   s.useTargetBone = useTargetBone;
   s.targetBone = targetBone;
   s.audibilityThreshold = audibilityThreshold;
-  s.onRest = [this] { OnRest(); };
-  s.onMove = [this] { OnMove(); };
   s.OnStart();
 }
 

@@ -1,5 +1,7 @@
 #include "framework/ai/tasks/Wander.h"
 
+#include "framework/ai/tasks/WanderingSettings.h"
+
 namespace Daruvex::AI::BT {
 
 void WanderImpl::OnAwake() {
@@ -12,15 +14,8 @@ void WanderImpl::OnStart() {
   if (_wander == nullptr) OnAwake();
   Locomotion::Wander& w = *_wander;
   CopyTo(w);
-  w.minWanderDistance = minWanderDistance;
-  w.maxWanderDistance = maxWanderDistance;
-  w.wanderRate = wanderRate;
-  w.minPauseDuration = minPauseDuration;
-  w.maxPauseDuration = maxPauseDuration;
-  w.targetRetries = targetRetries;
+  CopyWanderingSettings(*this, w);
   w.fixedCenter = fixedCenter;
-  w.onRest = [this] { OnRest(); };
-  w.onMove = [this] { OnMove(); };
   w.OnStart();
 }
 

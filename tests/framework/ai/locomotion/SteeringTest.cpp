@@ -166,6 +166,11 @@ TEST_F(SteeringTest, EvadeGetsAwayFromAnApproachingTarget) {
   hunter.GetTransform().SetPosition(At(agent) + Vector3(0.0f, 0.0f, -15.0f));
   evade.OnStart();
   EXPECT_EQ(evade.OnUpdate(), LocomotionStatus::SUCCESS);
+
+  Evade unaimed;
+  Attach(unaimed, agent);
+  unaimed.OnStart();
+  EXPECT_EQ(unaimed.OnUpdate(), LocomotionStatus::FAILURE);
 }
 
 TEST_F(SteeringTest, PursueInterceptsAMovingTarget) {
