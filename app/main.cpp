@@ -31,6 +31,7 @@
 #include "engine/ui/UiSetup.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/ai/FrameworkBtTypes.h"
+#include "framework/ai/grid/GridTypes.h"
 #include "framework/ai/locomotion/LocomotionTypes.h"
 #include "framework/foundation/FoundationTypes.h"
 #include "framework/motion/MotionTypes.h"
@@ -51,6 +52,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
   Daruvex::RegisterFoundationTypes(types);
   Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
   Daruvex::AI::Locomotion::RegisterLocomotionTypes(types);
+  Daruvex::Grid::RegisterGridTypes(types);
   Daruvex::RegisterMotionTypes(types);
   Daruvex::UI::RegisterFrameworkUiTypes(types);
   engine::RegisterPhysicsTypes(types);
