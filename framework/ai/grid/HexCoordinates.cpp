@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -33,17 +32,10 @@ int HexCoordinates::Distance(const HexCoordinates& a, const HexCoordinates& b) {
 }
 
 HexCoordinates HexCoordinates::HexRound(float q, float r, float s) {
-  const std::optional<RoundedCube> c = RoundCube(q, r, s);
+  std::optional<RoundedCube> c = RoundCube(q, r, s);
   if (!c) throw std::invalid_argument("HexRound needs finite coordinates within 2^24");
-  int rq = c->q, rr = c->r, rs = c->s;
-  if (c->dq > c->dr && c->dq > c->ds) {
-    rq = -rr - rs;
-  } else if (c->dr > c->ds) {
-    rr = -rq - rs;
-  } else {
-    rs = -rq - rr;
-  }
-  return HexCoordinates(rq, rr, rs);
+  FixLargestError(*c, EqualErrors::RECOMPUTE_S);
+  return HexCoordinates(c->q, c->r, c->s);
 }
 
 std::string HexCoordinates::ToString() const { return fmt::format("HexCoords({0},{1},{2})", _q, _r, _s); }

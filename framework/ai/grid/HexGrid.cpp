@@ -120,20 +120,11 @@ std::optional<HexCoordinates> HexGrid::CoordsFromPosition(const engine::Vector3&
   }
   const float r = -q - s;
   // A zero side length gives infinities or NaN here, which have no cell either.
-  const std::optional<RoundedCube> c = RoundCube(q, r, s);
+  std::optional<RoundedCube> c = RoundCube(q, r, s);
   if (!c) return std::nullopt;
-  int rq = c->q, rr = c->r, rs = c->s;
-  if (rq + rr + rs != 0) {
-    // Unlike HexRound, a tie between the errors of r and s recomputes r.
-    if (c->dq > c->dr && c->dq > c->ds) {
-      rq = -rr - rs;
-    } else if (c->ds > c->dr) {
-      rs = -rq - rr;
-    } else {
-      rr = -rq - rs;
-    }
-  }
-  return HexCoordinates(rq, rr, rs);
+  // Unlike HexRound, equal errors of r and s recompute r.
+  FixLargestError(*c, EqualErrors::RECOMPUTE_R);
+  return HexCoordinates(c->q, c->r, c->s);
 }
 
 void HexGrid::AppendIfPresent(const HexCoordinates& coords, std::vector<const HexTile*>& out) const {

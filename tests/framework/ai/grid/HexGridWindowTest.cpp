@@ -3,11 +3,12 @@
 // as hex_grid.png beside the test. Runs under xvfb-run (CTest); skips without a display.
 #include <gtest/gtest.h>
 
-#include <epoxy/gl.h>
-
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -15,9 +16,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/window/FrameCapture.h"
-#include "engine/window/GameWindow.h"
 #include "engine/window/GlTextureCache.h"
 #include "engine/window/SceneRenderer.h"
+#include "tests/engine/window/TestWindow.h"
 #include "tests/framework/ai/grid/GridTestTypes.h"
 
 namespace grid_test {
@@ -38,12 +39,8 @@ void Paint(TestTile& t, const engine::Color& c) {
 }
 
 TEST(HexGridWindow, TheGridIsDrawnWithItsBlocksAndAPath) {
-  engine::WindowSettings settings;
-  settings.width = kW;
-  settings.height = kH;
-  settings.vsync = false;
   std::string error;
-  std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(settings, error);
+  std::unique_ptr<engine::GameWindow> window = engine::OpenTestWindow(kW, kH, error);
   if (!window) GTEST_SKIP() << "no display: " << error;
   engine::World world;
   engine::Screen::SetResolution(kW, kH);
@@ -85,9 +82,7 @@ TEST(HexGridWindow, TheGridIsDrawnWithItsBlocksAndAPath) {
   for (TestTile* t : path) Paint(*t, engine::Color(0.9f, 0.8f, 0.1f, 1.0f));
 
   world.Step();
-  glViewport(0, 0, kW, kH);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  engine::ClearTestFrame(kW, kH);
   renderer.Draw(world, kW, kH);
   const engine::CapturedFrame frame = engine::FrameCapture::ReadFramebuffer(kW, kH);
   const std::filesystem::path picture = std::filesystem::absolute("hex_grid.png");
