@@ -1,13 +1,21 @@
 #include "framework/ui/FrameworkUiTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "framework/ui/Billboard.h"
 #include "framework/ui/Clickable.h"
+#include "framework/ui/ColorGradient.h"
 #include "framework/ui/DoubleClickable.h"
 #include "framework/ui/Dragable.h"
 #include "framework/ui/JoyStick.h"
 #include "framework/ui/LongPressable.h"
+#include "framework/ui/MapIndicator.h"
+#include "framework/ui/NumFont.h"
+#include "framework/ui/NumFontAsset.h"
 #include "framework/ui/PassPointerEvent.h"
+#include "framework/ui/RadarChart.h"
+#include "framework/ui/TVShow.h"
 #include "framework/ui/UIDragable.h"
+#include "framework/ui/VerticalText.h"
 
 namespace Daruvex::UI {
 
@@ -19,6 +27,15 @@ void RegisterFrameworkUiTypes(engine::TypeRegistry& registry) {
   registry.Register<UIDragable>("Daruvex.UI.UIDragable");
   registry.Register<PassPointerEvent>("Daruvex.UI.PassPointerEvent");
   registry.Register<JoyStick>("Daruvex.UI.JoyStick");
+  registry.Register<RadarChart>("Daruvex.UI.RadarChart");
+  registry.Register<ColorGradient>("Daruvex.UI.ColorGradient");
+  registry.Register<VerticalText>("Daruvex.UI.VerticalText");
+  registry.Register<NumFont>("Daruvex.UI.NumFont");
+  registry.Register<Billboard>("Daruvex.UI.Billboard");
+  registry.Register<TVShow>("Daruvex.UI.TVShow");
+  registry.Register<MapIndicator>("Daruvex.UI.MapIndicator");
 }
+
+void RegisterFrameworkUiAssetLoaders(engine::AssetCache& cache) { RegisterNumFontAssetLoader(cache); }
 
 }  // namespace Daruvex::UI

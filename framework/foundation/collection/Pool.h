@@ -132,11 +132,15 @@ class Pool<engine::SceneObject> {
     return t;
   }
 
-  // Null and destroyed objects are ignored; beyond capacity the object is forgotten.
-  void Collect(engine::SceneObject* t) {
-    if (t == nullptr || t->IsDestroyed()) return;
-    if (_capacity != 0 && _cache.Count() >= _capacity) return;
+  // Null and destroyed objects are ignored; beyond capacity the object is forgotten. True when
+  // the pool keeps it, so that its owner can dispose of one it does not.
+  bool Collect(engine::SceneObject* t) {
+    if (t == nullptr || t->IsDestroyed()) return false;
+    // Objects that died while waiting (with their scene, say) must not hold places.
+    if (_capacity != 0 && _cache.Count() >= _capacity) ForgetDestroyed();
+    if (_capacity != 0 && _cache.Count() >= _capacity) return false;
     _cache.Push(engine::Ref<engine::SceneObject>(t));
+    return true;
   }
 
   void OnUpdate() {
@@ -150,6 +154,14 @@ class Pool<engine::SceneObject> {
  private:
   void ArmExpiry() {
     if (_expire != 0.0f) _expireTimer = engine::Time::TimeSinceSceneLoad() + _expire;
+  }
+  // Keeps the live objects in their order; the queue's storage is reused.
+  void ForgetDestroyed() {
+    const int n = _cache.Count();
+    for (int i = 0; i < n; ++i) {
+      engine::Ref<engine::SceneObject> r = _cache.Pop();
+      if (r && !r->IsDestroyed()) _cache.Push(r);
+    }
   }
 
   FifoQueue<engine::Ref<engine::SceneObject>> _cache;

@@ -151,9 +151,9 @@ TEST(SceneObjectFreeList, MakesEmptyObjectsAndForgetsTheDead) {
   EXPECT_EQ(a->Components().size(), 1u);  // only its transform
   engine::SceneObject* b = pool.Get();
   engine::SceneObject* c = pool.Get();
-  pool.Collect(a);
-  pool.Collect(b);
-  pool.Collect(c);  // full: forgotten, not destroyed
+  EXPECT_TRUE(pool.Collect(a));
+  EXPECT_TRUE(pool.Collect(b));
+  EXPECT_FALSE(pool.Collect(c));  // full: forgotten, not destroyed
   EXPECT_TRUE(engine::Ref<engine::SceneObject>(c));
   EXPECT_EQ(pool.Count(), 2);
 
@@ -162,6 +162,23 @@ TEST(SceneObjectFreeList, MakesEmptyObjectsAndForgetsTheDead) {
   engine::SceneObject* fresh = pool.Get();
   EXPECT_NE(fresh, a);
   EXPECT_NE(fresh, c);
+}
+
+// Objects that died with their scene while they waited give their places to live ones.
+TEST(SceneObjectFreeList, TheDeadDoNotHoldPlaces) {
+  engine::World world;
+  Daruvex::Collection::Pool<engine::SceneObject> pool(2);
+  engine::Scene& level = world.CreateScene("Level");
+  world.SetActiveScene(level);
+  engine::SceneObject* a = pool.Get();
+  engine::SceneObject* b = pool.Get();
+  pool.Collect(a);
+  pool.Collect(b);
+  world.UnloadScene(level);
+  engine::SceneObject& live = world.CreateObject("Live");
+  EXPECT_TRUE(pool.Collect(&live));
+  EXPECT_EQ(pool.Count(), 1);
+  EXPECT_EQ(pool.Get(), &live);
 }
 
 }  // namespace
