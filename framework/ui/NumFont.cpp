@@ -1,6 +1,7 @@
 #include "framework/ui/NumFont.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -96,6 +97,8 @@ void NumFont::VisitFields(engine::FieldVisitor& v) {
   engine::VisitField(v, "_val", val);
   if (val != stored) {
     if (!(val >= 0.0)) {
+      // Ten digit pictures have no sign to show.
+      engine::Log::Warning("NumFont: " + std::to_string(val) + " is not a number of places to show; 0 is shown");
       _val = 0;
     } else if (val >= 18446744073709551615.0) {
       _val = UINT64_MAX;
