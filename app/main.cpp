@@ -117,6 +117,7 @@ int RunGame(const AppOptions& o, RunDriver& driver) {
   engine::AssetCache& assets = engine::AssetCache::Of(world);
   engine::RegisterAudioAssetLoaders(assets);
   engine::MediaAssetLoaders::Register(assets);
+  Daruvex::UI::RegisterFrameworkUiAssetLoaders(assets);
   engine::GuiSystem::Of(world);
   auto& loader = world.AddSystem<engine::SceneLoader>(world, content);
   if (!InstallInput(world, o)) return 1;

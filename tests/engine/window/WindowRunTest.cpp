@@ -1,13 +1,14 @@
 // The executable's pictures: headless screenshots are the clear-colour frame; under Xvfb a
 // scripted run through a test scene (a camera and a cube) under a canvas (a panel, a masked
-// child, an image and text)
-// writes 1280x720 screenshots with more than one colour; without a display the run says how
-// to get one.
+// child, an image and text) writes 1280x720 screenshots with more than one colour, and the
+// shipped widget showcase shows each of its widgets; without a display the run says how to get
+// one.
 #include <gtest/gtest.h>
 
 #include <stb_image.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -133,6 +134,43 @@ TEST_F(WindowRunTest, UnderXvfbTheStartUpScreensAreShot) {
     EXPECT_EQ(p.height, 720) << name;
     EXPECT_GT(p.colours, 1u) << name << " is one colour";
   }
+}
+
+// The widget showcase scene: a radar chart, gradient and vertical text, bitmap numbers, billboards
+// and a second camera's picture on the canvas, each seen where it stands.
+TEST_F(WindowRunTest, UnderXvfbTheWidgetShowcaseShowsEveryWidget) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'",
+                               "--scene WidgetShowcase --frames 100 --screenshot-at 1 w.png",
+                               std::filesystem::path(VORLAT_SOURCE_DIR) / "content");
+  ASSERT_EQ(code, 0) << err;
+  EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  unsigned char* data = stbi_load((dir / "w.png").string().c_str(), &width, &height, &channels, 3);
+  ASSERT_NE(data, nullptr) << err;
+  ASSERT_EQ(width, 1280);
+  ASSERT_EQ(height, 720);
+  // Pixels near `rgb` in the box from (x0, y0) to (x1, y1), counted from the top left.
+  auto near = [&](int x0, int y0, int x1, int y1, std::array<int, 3> rgb, int tolerance) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const unsigned char* p = data + (static_cast<std::size_t>(y) * 1280 + x) * 3;
+        bool close = true;
+        for (int c = 0; c < 3; ++c) close = close && std::abs(p[c] - rgb[static_cast<std::size_t>(c)]) <= tolerance;
+        n += close ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  EXPECT_GT(near(70, 70, 370, 380, {255, 235, 4}, 60), 300) << "the radar chart's spokes";
+  EXPECT_GT(near(440, 30, 840, 130, {255, 140, 80}, 60), 500) << "the title's gradient";
+  EXPECT_GT(near(448, 538, 712, 602, {255, 244, 214}, 30), 1000) << "the score's digits";
+  EXPECT_GT(near(930, 445, 1230, 470, {20, 77, 71}, 12), 5000) << "the TV camera's sky in the TV";
+  EXPECT_EQ(near(930, 445, 1230, 470, {28, 43, 64}, 12), 0) << "the main camera's sky in the TV";
+  stbi_image_free(data);
 }
 
 TEST_F(WindowRunTest, HeadlessScreenshotsAreTheClearColourAndLateOnesAreReported) {
