@@ -27,22 +27,13 @@ struct Badge : engine::Reflected {
   }
 };
 
-std::string Png(std::uint32_t w, std::uint32_t h) {
-  std::string b = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-  for (std::uint32_t v : {w, h}) {
-    for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<char>((v >> s) & 0xFF));
-  }
-  b.append({8, 6, 0, 0, 0, 0, 0, 0, 0});
-  return b;
-}
-
 class DataAssetLoader : public ::testing::Test {
  protected:
   DataAssetLoader() {
     cache.SetContentRoot(content.root);
     engine::MediaAssetLoaders::Register(cache);
     engine::RegisterDataAssetLoader<Badge>(cache, "Badge");
-    content.Write("media/gold.png", Png(8, 4));
+    content.WriteBytes("media/gold.png", test::PngHeader(8, 4));
   }
   test::TempContent content;
   engine::World world;

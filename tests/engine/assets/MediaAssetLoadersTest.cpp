@@ -12,15 +12,6 @@ namespace {
 
 using engine::AssetRef;
 
-std::vector<unsigned char> PngHeader(std::uint32_t w, std::uint32_t h) {
-  std::vector<unsigned char> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-  for (std::uint32_t v : {w, h}) {
-    for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<unsigned char>((v >> s) & 0xFF));
-  }
-  b.insert(b.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
-  return b;
-}
-
 class MediaAssets : public ::testing::Test {
  protected:
   MediaAssets() {
@@ -49,7 +40,7 @@ TEST_F(MediaAssets, ABrokenCurveFileIsAnError) {
 }
 
 TEST_F(MediaAssets, ATextureKeepsItsImageSizeAndASpriteSharesIt) {
-  content.WriteBytes("media/ui/stamp.png", PngHeader(64, 32));
+  content.WriteBytes("media/ui/stamp.png", test::PngHeader(64, 32));
   AssetRef<engine::Texture> tex("media/ui/stamp.png");
   AssetRef<engine::Sprite> sprite("media/ui/stamp.png");
   ASSERT_TRUE(cache.Resolve(tex, "assets/AssetUI.json"));
