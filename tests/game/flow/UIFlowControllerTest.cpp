@@ -2,6 +2,7 @@
 // scene flow of its handlers, and the faults it keeps from stalling the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -112,8 +113,10 @@ TEST_F(UIFlowController, AFailedStageSelectionLoadIsReportedAndTheNextRequestTri
       {"the scene is not in the build list",
        [](const std::filesystem::path& content, engine::Json&) {
          engine::Json build = engine::Json::parse(std::ifstream(content / "build.json"));
-         build["scenes"].erase(build["scenes"].size() - 1);
-         ASSERT_EQ(build["scenes"].size(), 15u);
+         engine::Json& scenes = build["scenes"];
+         const auto selection = std::find(scenes.begin(), scenes.end(), "SelectStage");
+         ASSERT_NE(selection, scenes.end());
+         scenes.erase(selection);
          std::ofstream(content / "build.json") << build.dump(2);
        },
        "scene 'SelectStage' is not in the build list", kFlowFailure},
