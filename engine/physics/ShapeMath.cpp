@@ -165,6 +165,15 @@ Vector3 ShapeMath::ClosestPointOnSegment(const Vector3& p, const Vector3& a, con
 Vector3 ShapeMath::ClosestPointOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c) {
   // By Voronoi regions of the vertices, edges and face.
   const Vector3 ab = b - a, ac = c - a, ap = p - a;
+  // Without area the regions divide by zero: the triangle is its edges then.
+  const Vector3 n = glm::cross(ab, ac);
+  if (glm::dot(n, n) <= 1e-12f * glm::dot(ab, ab) * glm::dot(ac, ac)) {
+    Vector3 best = ClosestPointOnSegment(p, a, b);
+    for (const Vector3& q : {ClosestPointOnSegment(p, b, c), ClosestPointOnSegment(p, c, a)}) {
+      if (glm::dot(q - p, q - p) < glm::dot(best - p, best - p)) best = q;
+    }
+    return best;
+  }
   const float d1 = glm::dot(ab, ap), d2 = glm::dot(ac, ap);
   if (d1 <= 0.0f && d2 <= 0.0f) return a;
   const Vector3 bp = p - b;

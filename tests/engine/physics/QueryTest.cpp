@@ -11,6 +11,7 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/ShapeMath.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -411,6 +412,32 @@ TEST_F(QueryTest, BrokenMeshIsLoggedAndLeftOut) {
   EXPECT_EQ(log.CountContaining(LogKind::ERROR, "outside the vertex list"), 1);
   EXPECT_FALSE(physics.RayCast(Vector3(0.0f), Vector3(0.0f, 0.0f, 1.0f)).has_value());
   EXPECT_TRUE(physics.OverlapSphere(Vector3(0.0f, 0.0f, 5.0f), 2.0f).empty());
+}
+
+TEST_F(QueryTest, EachTriangleListHasAnIdOfItsOwn) {
+  const auto a = Cube();
+  const auto b = Cube();
+  const TriangleList copy(*a);
+  EXPECT_NE(a->GetInstanceID(), b->GetInstanceID());
+  EXPECT_NE(copy.GetInstanceID(), a->GetInstanceID());
+  EXPECT_EQ(copy.indices, a->indices);
+}
+
+TEST(ShapeMathTest, ClosestPointOnATriangleWithoutArea) {
+  const Vector3 p(1.0f, 2.0f, 0.0f);
+  const struct {
+    const char* name;
+    Vector3 a, b, c;
+    Vector3 expected;
+  } cases[] = {
+      {"two corners meet", {0, 0, 0}, {0, 0, 0}, {4, 0, 0}, {1, 0, 0}},
+      {"corners in a line", {0, 0, 0}, {4, 0, 0}, {2, 0, 0}, {1, 0, 0}},
+      {"a single point", {3, 0, 0}, {3, 0, 0}, {3, 0, 0}, {3, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    const Vector3 r = ShapeMath::ClosestPointOnTriangle(p, c.a, c.b, c.c);
+    EXPECT_NEAR(glm::length(r - c.expected), 0.0f, 1e-5f) << c.name;
+  }
 }
 
 TEST_F(QueryTest, StaticFacadeAnswersForTheCurrentWorld) {
