@@ -33,7 +33,7 @@ constexpr float kStepTolerance = 1e-6f;
 constexpr float kSlideAngleTolerance = 1e-3f;
 constexpr float kSlideProbeLift = 0.01f;
 constexpr int kForceCapacity = 8;
-constexpr int kHitCapacity = 16;
+constexpr int kHitCapacity = 32;
 
 bool IsZero(const Vector3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
@@ -50,7 +50,6 @@ MovementController::State::State() {
   _expiredForces.reserve(kForceCapacity);
   _forces.reserve(kForceCapacity);
   passForces.reserve(kForceCapacity);
-  castHits.reserve(kHitCapacity);
   keptHits.reserve(kHitCapacity);
   above.reserve(kHitCapacity);
   below.reserve(kHitCapacity);

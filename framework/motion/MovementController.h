@@ -199,7 +199,7 @@ class MovementController : public engine::CopyableComponent<MovementController> 
     uint32_t nextSerial = 1;
     // Reused buffers of the per-step work.
     std::vector<uint32_t> passForces;
-    std::vector<engine::RayHit> castHits;
+    std::array<engine::RayHit, 32> castHits;  // the highest surfaces on the line, if ever more
     std::vector<engine::RayHit> keptHits;
     std::vector<engine::RayHit> above;
     std::vector<engine::RayHit> below;

@@ -77,11 +77,10 @@ bool MovementController::FindGroundPoints(const Vector3& point, std::vector<RayH
   below.clear();
   engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
   if (physics == nullptr) return false;
-  std::vector<RayHit>& hits = state_.castHits;
-  if (physics->RayCastAll(Vector3(point.x, kCastHeight, point.z), engine::Vec3::down, kCastLength, hits, _collidable) ==
-      0) {
-    return false;
-  }
+  const int count = physics->RayCastAll(Vector3(point.x, kCastHeight, point.z), engine::Vec3::down, kCastLength,
+                                        std::span(state_.castHits), _collidable);
+  if (count == 0) return false;
+  const std::span<RayHit> hits(state_.castHits.data(), static_cast<std::size_t>(count));
   for (RayHit& h : hits) Refine(h);
   // One cast reports each collider once: re-cast under every hit for the further surfaces of
   // its collider (the floors of one building), until the next collider's hit is reached.

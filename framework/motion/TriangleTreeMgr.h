@@ -22,6 +22,8 @@ class TriangleTreeMgr : public engine::CopyableComponent<TriangleTreeMgr> {
   // Debug lines of the candidate triangles.
   engine::Color color{0.59765625f, 0.84765625f, 0.9607843f, 1.0f};
 
+  void VisitFields(engine::FieldVisitor& v) override { engine::VisitField(v, "color", color); }
+
   // Finds the mesh collider's mesh on this object and the tree for it, building it on first use;
   // without a mesh it logs and disables itself.
   void OnFirstFrame() override;

@@ -4,7 +4,12 @@
 
 #include <cmath>
 
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/SphereCollider.h"
+#include "framework/motion/MotionTypes.h"
 #include "tests/framework/motion/MotorFixture.h"
 
 namespace {
@@ -121,6 +126,45 @@ TEST_F(MotorCourseTest, IsPushedOutOfCollidersItStartsInside) {
     world.DestroyImmediate(*inside);
     world.DestroyImmediate(floor.GetSceneObject());
   }
+}
+
+TEST_F(MotorCourseTest, ASceneDocumentSetsTheMotorUp) {
+  engine::LogCapture log;
+  engine::TypeRegistry types;
+  engine::RegisterPhysicsTypes(types);
+  Daruvex::RegisterMotionTypes(types);
+  auto& content =
+      world.AddSystem<engine::ContentLibrary>(world, VORLAT_SOURCE_DIR "/tests/framework/motion/content", types);
+  ASSERT_NE(world.AddSystem<engine::SceneLoader>(world, content).LoadScene("MotorYard"), nullptr);
+  ASSERT_EQ(log.Count(engine::LogKind::ERROR), 0) << log.Entries().front().text;
+  engine::SceneObject* hero = world.Find("Hero");
+  ASSERT_NE(hero, nullptr);
+  auto* m = hero->GetComponent<MovementController>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->boundSpheres.size(), 2u);
+  EXPECT_FLOAT_EQ(m->_stepOffset, 0.3f);
+  EXPECT_EQ(m->_collidable, engine::Layers::kAllLayers);
+  engine::Transform* body = hero->GetTransform().Find("Body");
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(m->_target.Get(), body);
+
+  // The body falls onto the ground and walks at the document's speed; the motor's own object stays.
+  world.StepFrames(20);
+  ASSERT_TRUE(m->IsTouchingGround());
+  EXPECT_NEAR(body->Position().y, 0.0f, 1e-4f);
+  Walk(*m, Vector3(0.0f, 0.0f, 1.0f), 50);
+  ExpectNear(body->Position(), Vector3(3.0f, 0.0f, 1.0f), 1e-3f);
+  ExpectNear(hero->GetTransform().Position(), Vector3(0.0f), 1e-6f);
+
+  // A copy has the same settings and its own target, and starts without ground or forces.
+  m->AddForce("push", Vector3(1.0f), Vector3(1.0f), 5.0f);
+  engine::SceneObject& copy = world.Instantiate(*hero);
+  auto* cm = copy.GetComponent<MovementController>();
+  ASSERT_NE(cm, nullptr);
+  EXPECT_FLOAT_EQ(cm->moveSpeed, 2.0f);
+  EXPECT_EQ(cm->_target.Get(), copy.GetTransform().Find("Body"));
+  EXPECT_FALSE(cm->HasGround());
+  EXPECT_EQ(cm->GetForce("push"), nullptr);
 }
 
 }  // namespace
