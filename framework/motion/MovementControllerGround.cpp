@@ -8,9 +8,12 @@
 #include "engine/core/DebugDraw.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/ShapeMath.h"
 #include "framework/motion/MovementController.h"
 #include "framework/motion/SphereContact.h"
 
@@ -36,15 +39,32 @@ constexpr float kLevelTolerance = 1e-4f;
 
 bool SameObject(const RayHit& a, const engine::Transform* t) { return t != nullptr && a.GetTransform() == t; }
 
+// Where a ray down from `from` meets the mesh triangle the hit names, without another walk
+// through the mesh.
+std::optional<float> MeshTriangleDistance(const engine::MeshCollider& mesh, int triangle, const Vector3& from) {
+  const engine::TriangleList* list = mesh.Mesh().get();
+  if (list == nullptr || triangle < 0 || triangle >= list->TriangleCount()) return std::nullopt;
+  const engine::Matrix4x4 toWorld = mesh.GetTransform().LocalToWorldMatrix();
+  const std::size_t i = 3 * static_cast<std::size_t>(triangle);
+  const auto corner = [&](std::size_t k) { return engine::MultiplyPoint(toWorld, list->vertices[list->indices[i + k]]); };
+  return engine::ShapeMath::RayTriangle(from, engine::Vec3::down, 2.0f * kRefineLift, corner(0), corner(1), corner(2));
+}
+
 void Refine(RayHit& hit) {
   const engine::Collider* c = hit.GetCollider();
   if (c == nullptr) return;
   const Vector3 from = hit.point + engine::Vec3::up * kRefineLift;
-  if (const auto fine = c->RayTest(from, engine::Vec3::down, 2.0f * kRefineLift)) {
-    hit.distance -= fine->point.y - hit.point.y;
-    hit.point = fine->point;
+  std::optional<float> d;
+  if (c->Kind() == engine::ColliderKind::MESH && hit.triangleIndex >= 0) {
+    d = MeshTriangleDistance(static_cast<const engine::MeshCollider&>(*c), hit.triangleIndex, from);
+  } else if (const auto fine = c->RayTest(from, engine::Vec3::down, 2.0f * kRefineLift)) {
+    d = fine->distance;
     hit.normal = fine->normal;
   }
+  if (!d) return;
+  const float y = from.y - *d;
+  hit.distance -= y - hit.point.y;
+  hit.point.y = y;
 }
 
 // Nearest to `point` first; equal distances keep their order. The lists are short.
@@ -62,6 +82,23 @@ void MarkHit(const Vector3& p, engine::DebugColor color) {
   engine::DebugDraw::Line(p - engine::Vec3::right * kDebugMark, p + engine::Vec3::right * kDebugMark, color);
   engine::DebugDraw::Line(p - engine::Vec3::up * kDebugMark, p + engine::Vec3::up * kDebugMark, color);
   engine::DebugDraw::Line(p - engine::Vec3::forward * kDebugMark, p + engine::Vec3::forward * kDebugMark, color);
+}
+
+// The nearest surface straight under `origin` of the colliders hit.
+std::optional<RayHit> NearestBelow(const Vector3& origin, std::span<const RayHit> hits) {
+  std::optional<RayHit> best;
+  for (const RayHit& h : hits) {
+    const engine::Collider* c = h.GetCollider();
+    if (c == nullptr) continue;
+    // Nothing of a collider lies under its bounds: the ray stops there.
+    const float reach = origin.y - c->WorldBounds().Min().y + 1e-3f;
+    const float limit = std::min(best ? best->distance : kCastLength, reach);
+    if (limit <= 0.0f) continue;
+    if (auto more = c->RayTest(origin, engine::Vec3::down, limit); more && (!best || more->distance < best->distance)) {
+      best = more;
+    }
+  }
+  return best;
 }
 
 std::string FormatPoint(const Vector3& p) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z); }
@@ -83,7 +120,8 @@ bool MovementController::FindGroundPoints(const Vector3& point, std::vector<RayH
   const std::span<RayHit> hits(state_.castHits.data(), static_cast<std::size_t>(count));
   for (RayHit& h : hits) Refine(h);
   // One cast reports each collider once: re-cast under every hit for the further surfaces of
-  // its collider (the floors of one building), until the next collider's hit is reached.
+  // its collider (the floors of one building), until the next collider's hit is reached. Every
+  // collider on the line is in that cast, so the re-casts ask those colliders alone.
   std::vector<RayHit>& kept = state_.keptHits;
   kept.clear();
   for (std::size_t i = 0; i < hits.size(); ++i) {
@@ -92,7 +130,7 @@ bool MovementController::FindGroundPoints(const Vector3& point, std::vector<RayH
     for (;;) {
       const Vector3 origin = kept.back().point - Vector3(0.0f, kRecastDrop, 0.0f);
       if (next != nullptr && next->point.y > origin.y) break;
-      const std::optional<RayHit> more = physics->RayCast(origin, engine::Vec3::down, kCastLength, _collidable);
+      const std::optional<RayHit> more = NearestBelow(origin, hits);
       if (!more) break;
       if (next != nullptr && more->point.y <= next->point.y && SameObject(*more, next->GetTransform())) break;
       kept.push_back(*more);
@@ -183,10 +221,13 @@ void MovementController::FeedBack() {
       if (&other.GetSceneObject() == self || other.IsTrigger()) continue;
       // Earlier pushes moved the sphere.
       const Vector3 centre = OffsetPosition(sphere.offset);
+      // Grounded feet pass over what lies wholly under their centre: no need to look closer.
+      const bool feetOnGround = sphere.isFeet && IsTouchingGround();
+      if (feetOnGround && other.WorldBounds().Max().y < centre.y) continue;
       const std::optional<SphereContact> contact = ContactOf(other, centre, sphere.radius, displayDebugInfo);
       if (!contact) continue;
       const Vector3& point = contact->point;
-      if (sphere.isFeet && IsTouchingGround() && point.y < centre.y) continue;
+      if (feetOnGround && point.y < centre.y) continue;
       if (sphere.isHead && state_.isJumping && point.y > centre.y + sphere.radius * 0.25f) JumpDone();
 
       const Vector3 v = centre - point;

@@ -34,6 +34,19 @@ void DrawTriangle(const std::array<Vector3, 3>& p, engine::DebugColor color) {
   engine::DebugDraw::Line(p[2], p[0], color);
 }
 
+std::array<Vector3, 3> ToWorld(std::array<Vector3, 3> corners, const engine::Matrix4x4& toWorld) {
+  for (Vector3& v : corners) v = engine::MultiplyPoint(toWorld, v);
+  return corners;
+}
+
+// The matrix's axes are at right angles and equally long: a turn, a move and a uniform scale.
+bool IsSimilarity(const Vector3 (&axis)[3], const float (&length)[3]) {
+  const float tolerance = 1e-5f * length[0] * length[0];
+  return std::fabs(length[0] - length[1]) <= 1e-5f * length[0] && std::fabs(length[0] - length[2]) <= 1e-5f * length[0] &&
+         std::fabs(glm::dot(axis[0], axis[1])) <= tolerance && std::fabs(glm::dot(axis[0], axis[2])) <= tolerance &&
+         std::fabs(glm::dot(axis[1], axis[2])) <= tolerance;
+}
+
 void DrawNode(const TriangleTree& tree, const TriangleTree::Node& node, const engine::Transform& t) {
   engine::DebugDraw::WireCube(t.TransformPoint(node.Center), node.Extents * 2.0f * t.LossyScale());
   for (int i : node.Triangles) {
@@ -73,40 +86,52 @@ std::optional<Vector3> TriangleTreeMgr::ClosestPointOn(const Vector3& to, float 
                                                        bool /*displayExtendedDebugInfo*/) {
   if (tree_ == nullptr) return std::nullopt;
   const engine::Transform& t = GetTransform();
+  const engine::Matrix4x4 toWorld = t.LocalToWorldMatrix();
+  const Vector3 axis[3] = {Vector3(toWorld[0]), Vector3(toWorld[1]), Vector3(toWorld[2])};
+  const float scale[3] = {glm::length(axis[0]), glm::length(axis[1]), glm::length(axis[2])};
+  const float smallest = std::min({scale[0], scale[1], scale[2]});
+  if (!(smallest > 1e-6f)) return std::nullopt;
   // The tree lies in mesh space: the query sphere goes there, its radius grown by the smallest
   // scale so that the sphere's whole image is covered on a scaled object.
-  const Vector3 scale = glm::abs(t.LossyScale());
-  const float smallest = std::min({scale.x, scale.y, scale.z});
-  if (!(smallest > 1e-6f)) return std::nullopt;
   const Vector3 local = t.InverseTransformPoint(to);
   if (tree_->FindClosestTriangles(local, bodyRadius / smallest, candidates_) == 0) return std::nullopt;
+  if (displayDebugInfo) {
+    for (int i : candidates_) DrawTriangle(ToWorld(tree_->GetTrianglePoints(i), toWorld), ToDebug(color));
+  }
 
-  // Distances are measured in world space, where the sphere is.
-  const engine::Matrix4x4 toWorld = t.LocalToWorldMatrix();
+  // Under a uniform scale (and turn and move) nearest points stay nearest: the search runs in
+  // mesh space. Otherwise it runs where the sphere is, in world space.
+  const bool similar = IsSimilarity(axis, scale);
+  const Vector3 query = similar ? local : to;
+  // No point of a triangle is nearer than its box, which the search checks first.
+  const float boundScale = similar ? 1.0f : smallest;
   float best = std::numeric_limits<float>::max();
   Vector3 nearest(0.0f);
-  std::array<Vector3, 3> nearestCorners{};
+  int nearestTriangle = -1;
   for (int i : candidates_) {
-    std::array<Vector3, 3> w = tree_->GetTrianglePoints(i);
-    for (Vector3& v : w) v = engine::MultiplyPoint(toWorld, v);
-    if (displayDebugInfo) DrawTriangle(w, ToDebug(color));
-    const Vector3 p = ClosestPointOnTriangleToPoint(w[0], w[1], w[2], to);
-    const Vector3 d = p - to;
-    const float d2 = glm::dot(d, d);
+    const TriangleTree::Triangle& tri = tree_->Triangles[i];
+    const Vector3 outside = local - TriangleTree::Node::clampVector(local, tri.Min(), tri.Max());
+    if (glm::dot(outside, outside) * boundScale * boundScale >= best) continue;
+    std::array<Vector3, 3> c = tree_->GetTrianglePoints(i);
+    if (!similar) c = ToWorld(c, toWorld);
+    const Vector3 p = ClosestPointOnTriangleToPoint(c[0], c[1], c[2], query);
+    const float d2 = glm::dot(p - query, p - query);
     if (d2 < best) {
       best = d2;
       nearest = p;
-      nearestCorners = w;
+      nearestTriangle = i;
     }
   }
-  if (displayDebugInfo) DrawTriangle(nearestCorners, ToDebug(color));
+  if (similar) nearest = engine::MultiplyPoint(toWorld, nearest);
+  const std::array<Vector3, 3> corners = ToWorld(tree_->GetTrianglePoints(nearestTriangle), toWorld);
+  if (displayDebugInfo) DrawTriangle(corners, ToDebug(color));
 
   // The foot of the perpendicular on the nearest triangle's plane, when it lies in the triangle.
-  const Vector3 normal = engine::Cross(nearestCorners[1] - nearestCorners[0], nearestCorners[2] - nearestCorners[0]);
+  const Vector3 normal = engine::Cross(corners[1] - corners[0], corners[2] - corners[0]);
   if (glm::dot(normal, normal) > 1e-12f) {
-    const engine::Plane plane(nearestCorners[0], nearestCorners[1], nearestCorners[2]);
+    const engine::Plane plane(corners[0], corners[1], corners[2]);
     const Vector3 projection = to - plane.Normal() * plane.GetDistanceToPoint(to);
-    if (PointLiesInTriangle(projection, nearestCorners[0], nearestCorners[1], nearestCorners[2])) return projection;
+    if (PointLiesInTriangle(projection, corners[0], corners[1], corners[2])) return projection;
   }
   return nearest;
 }

@@ -102,36 +102,49 @@ TEST_F(TriangleTreeMgrTest, ClosestPointOnTriangleAgreesWithDenseSampling) {
 }
 
 TEST_F(TriangleTreeMgrTest, TenThousandTrianglesAgreeWithBruteForce) {
-  // A rolling height field of 10,000 triangles, turned, scaled and moved.
+  // A rolling height field of 10,000 triangles, turned and moved, and scaled evenly (searched in
+  // mesh space) or stretched (searched in world space). The brute force searches every triangle
+  // in the same space, so that rounding cannot tell two equally near spots apart differently.
   const auto hills = [](float x, float z) { return 2.0f * std::sin(x * 0.4f) * std::cos(z * 0.3f); };
   const auto mesh = test::GridMesh(100, 50, 1.0f, hills);
   ASSERT_EQ(mesh->TriangleCount(), 10000);
-  TriangleTreeMgr& field = Holder("field", mesh, Vector3(3.0f, -2.0f, 7.0f));
-  engine::Transform& t = field.GetTransform();
-  t.SetRotation(engine::Euler(0.0f, 35.0f, 0.0f));
-  t.SetLocalScale(Vector3(1.5f));
-  world.Step();
-
-  std::vector<Vector3> worldVertices;
-  for (const Vector3& v : mesh->vertices) worldVertices.push_back(t.TransformPoint(v));
-  const auto& ix = mesh->indices;
-  engine::Random rng(5);
-  for (int n = 0; n < 1000; ++n) {
-    const float x = rng.Range(-51.0f, 51.0f), z = rng.Range(-26.0f, 26.0f);
-    const Vector3 to = t.TransformPoint(Vector3(x, hills(x, z) + rng.Range(-1.0f, 1.0f), z));
-    Vector3 brute(0.0f);
-    float best = std::numeric_limits<float>::max();
-    for (int i = 0; i < mesh->TriangleCount(); ++i) {
-      const Vector3 p = TriangleTreeMgr::ClosestPointOnTriangleToPoint(
-          worldVertices[ix[3 * i]], worldVertices[ix[3 * i + 1]], worldVertices[ix[3 * i + 2]], to);
-      if (const float d = glm::length(p - to); d < best) {
-        best = d;
-        brute = p;
+  const struct {
+    const char* name;
+    Vector3 scale;
+    bool meshSpace;
+    int points;
+  } cases[] = {{"scaled evenly", Vector3(1.5f), true, 1000}, {"stretched", Vector3(1.5f, 1.0f, 0.8f), false, 300}};
+  for (const auto& c : cases) {
+    TriangleTreeMgr& field = Holder("field", mesh, Vector3(3.0f, -2.0f, 7.0f));
+    engine::Transform& t = field.GetTransform();
+    t.SetRotation(engine::Euler(0.0f, 35.0f, 0.0f));
+    t.SetLocalScale(c.scale);
+    world.Step();
+    std::vector<Vector3> vertices;
+    for (const Vector3& v : mesh->vertices) vertices.push_back(c.meshSpace ? v : t.TransformPoint(v));
+    const auto& ix = mesh->indices;
+    engine::Random rng(5);
+    for (int n = 0; n < c.points; ++n) {
+      const float x = rng.Range(-51.0f, 51.0f), z = rng.Range(-26.0f, 26.0f);
+      const Vector3 to = t.TransformPoint(Vector3(x, hills(x, z) + rng.Range(-1.0f, 1.0f), z));
+      const Vector3 query = c.meshSpace ? t.InverseTransformPoint(to) : to;
+      Vector3 brute(0.0f);
+      float best = std::numeric_limits<float>::max();
+      for (int i = 0; i < mesh->TriangleCount(); ++i) {
+        const Vector3 p = TriangleTreeMgr::ClosestPointOnTriangleToPoint(vertices[ix[3 * i]], vertices[ix[3 * i + 1]],
+                                                                          vertices[ix[3 * i + 2]], query);
+        if (const float d = glm::length(p - query); d < best) {
+          best = d;
+          brute = p;
+        }
       }
+      if (c.meshSpace) brute = t.TransformPoint(brute);
+      ASSERT_LT(glm::length(brute - to), 2.5f) << "the sphere must reach the mesh";
+      ExpectNear(field.ClosestPointOn(to, 2.5f, false, false), brute, 1e-4f,
+                 std::string(c.name) + ", point " + std::to_string(n));
+      if (HasFailure()) return;
     }
-    ASSERT_LT(best, 2.5f) << "the sphere must reach the mesh";
-    ExpectNear(field.ClosestPointOn(to, 2.5f, false, false), brute, 1e-4f, "point " + std::to_string(n));
-    if (HasFailure()) return;
+    world.DestroyImmediate(field.GetSceneObject());
   }
 }
 
