@@ -96,6 +96,19 @@ TEST_F(MotorCourseTest, RidesAMovingPlatform) {
   ExpectNear(PositionOf(m), Vector3(0.5f - 1.0f, 0.0f, 0.0f) + (t.Position() - from), 1e-3f);
 }
 
+TEST_F(MotorCourseTest, FallsWhenItsGroundIsDestroyed) {
+  Floor(-3.0f);
+  engine::BoxCollider& platform = Slab("platform", 0.0f, 0.0f, 0.0f, Vector3(2.0f, 0.5f, 2.0f));
+  MovementController& m = StandingCharacter(Vector3(0.0f));
+  world.StepFrames(2);  // riding it: an offset is kept
+  world.Destroy(platform.GetSceneObject());
+  world.StepFrames(2);
+  EXPECT_FALSE(m.IsTouchingGround());
+  world.StepFrames(60);
+  EXPECT_TRUE(m.IsTouchingGround());
+  EXPECT_NEAR(PositionOf(m).y, -3.0f, 1e-3f);
+}
+
 TEST_F(MotorCourseTest, IsPushedOutOfCollidersItStartsInside) {
   const struct {
     const char* name;

@@ -69,6 +69,18 @@ TEST_F(TriangleTreeMgrTest, ClosestPointOnAQuad) {
       << "a sphere that meets no leaf";
 }
 
+TEST_F(TriangleTreeMgrTest, NearestTriangleWithoutAreaIsItsOwnPoint) {
+  // A triangle shrunk to a point 0.3 over a quad: it has no plane to project on.
+  auto mesh = test::GridMesh(2, 2, 2.0f, [](float, float) { return 0.0f; });
+  const auto tip = static_cast<uint32_t>(mesh->vertices.size());
+  mesh->vertices.emplace_back(0.5f, 0.3f, 0.5f);
+  mesh->indices.insert(mesh->indices.end(), {tip, tip, tip});
+  TriangleTreeMgr& h = Holder("spike", mesh);
+  world.Step();
+  ExpectNear(h.ClosestPointOn(Vector3(0.5f, 0.5f, 0.5f), 1.0f, false, false), Vector3(0.5f, 0.3f, 0.5f), 1e-6f,
+             "the point, not the query");
+}
+
 TEST_F(TriangleTreeMgrTest, ClosestPointOnTriangleAgreesWithDenseSampling) {
   engine::Random rng(11);
   const auto sampledDistance = [](const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& p) {
