@@ -21,6 +21,7 @@
 #include "engine/physics/TriangleList.h"
 #include "framework/motion/MovementController.h"
 #include "framework/motion/TriangleTreeMgr.h"
+#include "tests/framework/motion/TestMeshes.h"
 
 namespace {
 
@@ -29,33 +30,14 @@ using Daruvex::Movement::MovementController;
 using engine::Vector3;
 
 float Hills(float x, float z) { return 2.0f * std::sin(x * 0.4f) * std::cos(z * 0.3f); }
-
-// nx by nz cells of one unit around the origin, two triangles each, facing up.
-std::shared_ptr<engine::TriangleList> HeightField(int nx, int nz, float (*height)(float, float)) {
-  auto t = std::make_shared<engine::TriangleList>();
-  for (int j = 0; j <= nz; ++j) {
-    for (int i = 0; i <= nx; ++i) {
-      const float x = static_cast<float>(i) - 0.5f * static_cast<float>(nx);
-      const float z = static_cast<float>(j) - 0.5f * static_cast<float>(nz);
-      t->vertices.emplace_back(x, height(x, z), z);
-    }
-  }
-  const auto at = [nx](int i, int j) { return static_cast<uint32_t>(j * (nx + 1) + i); };
-  for (int j = 0; j < nz; ++j) {
-    for (int i = 0; i < nx; ++i) {
-      t->indices.insert(t->indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j + 1)});
-      t->indices.insert(t->indices.end(), {at(i, j), at(i + 1, j + 1), at(i + 1, j)});
-    }
-  }
-  return t;
-}
+float Bumps(float x, float z) { return 0.3f * std::sin(x * 0.5f) * std::cos(z * 0.5f); }
 
 // The 10,000-triangle field, turned, scaled and moved, with 1,000 query points within 0.4 of its
 // surface: the contacts a collision sphere of radius 0.5 would ask for.
 struct Field {
   static constexpr float kRadius = 0.5f;
   engine::World world;
-  std::shared_ptr<engine::TriangleList> mesh = HeightField(100, 50, Hills);
+  std::shared_ptr<engine::TriangleList> mesh = test::GridMesh(100, 50, 1.0f, Hills);
   TriangleTreeMgr* holder = nullptr;
   std::vector<Vector3> worldVertices;
   std::vector<Vector3> points;
@@ -145,8 +127,7 @@ void BM_MotorCharacters(benchmark::State& state) {
     ground.GetTransform().SetPosition(Vector3(0.0f, -0.5f, 0.0f));
     ground.AddComponent<engine::BoxCollider>().SetSize(Vector3(60.0f, 1.0f, 60.0f));
   } else {
-    ground.AddComponent<engine::MeshCollider>().SetMesh(
-        HeightField(60, 60, [](float x, float z) { return 0.3f * std::sin(x * 0.5f) * std::cos(z * 0.5f); }));
+    ground.AddComponent<engine::MeshCollider>().SetMesh(test::GridMesh(60, 60, 1.0f, Bumps));
   }
   engine::Random rng(3);
   for (int i = 0; i < 20; ++i) {

@@ -165,37 +165,27 @@ void MovementController::ForcePass() {
 void MovementController::OnFirstFrame() {
   if (_target.IsEmpty()) _target = &GetTransform();
   bool valid = true;
-  if (boundSpheres.empty()) {
-    engine::Log::Error("[Dolvane] No spheres found, disabling", this);
+  const auto fail = [this, &valid](const char* line) {
+    engine::Log::Error(line, this);
     valid = false;
-  }
+  };
+  if (boundSpheres.empty()) fail("[Dolvane] No spheres found, disabling");
   bool feet = false, head = false;
+  // A second sphere of a kind ends the check at once.
+  const auto once = [&](bool flag, bool& seen, const char* line) {
+    if (flag && seen) fail(line);
+    seen = seen || flag;
+    return valid;
+  };
   for (const BoundSphere& s : boundSpheres) {
-    if (s.isFeet) {
-      if (feet) {
-        engine::Log::Error("[Dolvane] More then one feet sphere found, disabling", this);
-        SetEnabled(false);
-        return;
-      }
-      feet = true;
-    }
-    if (s.isHead) {
-      if (head) {
-        engine::Log::Error("[Dolvane] More then one head sphere found, disabling", this);
-        SetEnabled(false);
-        return;
-      }
-      head = true;
+    if (!once(s.isFeet, feet, "[Dolvane] More then one feet sphere found, disabling") ||
+        !once(s.isHead, head, "[Dolvane] More then one head sphere found, disabling")) {
+      SetEnabled(false);
+      return;
     }
   }
-  if (!feet) {
-    engine::Log::Error("[Dolvane] No feet sphere found, disabling", this);
-    valid = false;
-  }
-  if (!head) {
-    engine::Log::Error("[Dolvane] No head sphere found, disabling", this);
-    valid = false;
-  }
+  if (!feet) fail("[Dolvane] No feet sphere found, disabling");
+  if (!head) fail("[Dolvane] No head sphere found, disabling");
   if (!valid) SetEnabled(false);
 }
 

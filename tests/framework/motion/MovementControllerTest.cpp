@@ -26,6 +26,14 @@ class MovementControllerTest : public test::MotorFixture {
     m._gravityEnabled = false;
     return m;
   }
+  // A fall that keeps `from` and slows to a stop over a second.
+  static void ExpectFallMomentum(const MovementController& m, const Vector3& from) {
+    const MovementController::Force* fall = m.GetForce("FallMomentum");
+    ASSERT_NE(fall, nullptr);
+    ExpectNear(fall->moveFrom, from, 1e-6f);
+    ExpectNear(fall->moveTo, Vector3(0.0f), 1e-6f);
+    EXPECT_FLOAT_EQ(fall->moveTime, 1.0f);
+  }
 };
 
 TEST_F(MovementControllerTest, FrameIsCutIntoSubSteps) {
@@ -213,11 +221,7 @@ TEST_F(MovementControllerTest, JumpEndingInTheAirTurnsItsMomentumIntoAFall) {
   world.StepFrames(76);
   EXPECT_FALSE(m.IsJumping());
   EXPECT_FALSE(m.IsTouchingGround());
-  const MovementController::Force* fall = m.GetForce("FallMomentum");
-  ASSERT_NE(fall, nullptr);
-  ExpectNear(fall->moveFrom, Vector3(4.0f, 0.0f, 0.0f), 1e-6f);
-  ExpectNear(fall->moveTo, Vector3(0.0f), 1e-6f);
-  EXPECT_FLOAT_EQ(fall->moveTime, 1.0f);
+  ExpectFallMomentum(m, Vector3(4.0f, 0.0f, 0.0f));
   world.StepFrames(100);
   EXPECT_TRUE(m.IsTouchingGround());
   EXPECT_NEAR(PositionOf(m).y, -3.0f, 1e-5f);
@@ -234,11 +238,7 @@ TEST_F(MovementControllerTest, WalkingOffAnEdgeKeepsTheWalkingSpeed) {
     ++frames;
   }
   ASSERT_FALSE(m.IsTouchingGround());
-  const MovementController::Force* fall = m.GetForce("FallMomentum");
-  ASSERT_NE(fall, nullptr);
-  ExpectNear(fall->moveFrom, Vector3(3.0f, 0.0f, 0.0f), 1e-6f);
-  ExpectNear(fall->moveTo, Vector3(0.0f), 1e-6f);
-  EXPECT_FLOAT_EQ(fall->moveTime, 1.0f);
+  ExpectFallMomentum(m, Vector3(3.0f, 0.0f, 0.0f));
   const float x = PositionOf(m).x;
   world.StepFrames(10);  // no more input: the momentum carries it on
   EXPECT_GT(PositionOf(m).x, x + 0.25f);
