@@ -16,6 +16,8 @@ function(vorlat_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   vorlat_warnings(${name})
+  # The header check compiles the headers of this directory against this library.
+  set_property(GLOBAL APPEND PROPERTY VORLAT_LIBRARY_DIRS "${name}=${CMAKE_CURRENT_SOURCE_DIR}")
 endfunction()
 
 # vorlat_test(NAME SOURCES a_test.cpp ... DEPS lib ...): one GoogleTest program, each case a CTest test.

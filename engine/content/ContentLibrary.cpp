@@ -3,12 +3,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/platform/ConfinedPath.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentReference.h"
 #include "engine/content/FieldCopy.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/ConfinedPath.h"
 
 namespace engine {
 

@@ -19,9 +19,12 @@
 #include "engine/content/DocumentBuilder.h"
 #include "engine/content/JsonFields.h"
 #include "engine/content/TypeRegistry.h"
-#include "engine/core/World.h"
+#include "engine/core/Ref.h"
+#include "engine/core/WorldSystem.h"
 
 namespace engine {
+
+class Component;
 
 class ContentLibrary final : public WorldSystem, public TemplateSource {
  public:

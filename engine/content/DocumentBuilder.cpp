@@ -6,6 +6,7 @@
 #include "engine/content/ContentReference.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 
 namespace engine {

@@ -20,13 +20,18 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/JsonFields.h"
 #include "engine/content/TypeRegistry.h"
-#include "engine/core/World.h"
 
 namespace engine {
+
+class Scene;
+class SceneObject;
+class Transform;
+class World;
 
 // Where a builder finds the templates that documents instance.
 class TemplateSource {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

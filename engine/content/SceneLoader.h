@@ -7,12 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/ContentLibrary.h"
+#include "engine/content/JsonFields.h"
 #include "engine/content/SceneLoadOperation.h"
 #include "engine/core/Event.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldSystem.h"
 
 namespace engine {
+
+class ContentLibrary;
+class Scene;
+class World;
 
 class SceneLoader final : public WorldSystem {
  public:

@@ -1,5 +1,9 @@
 #pragma once
 // Components: the behaviour that lives on scene objects and the hooks the frame loop calls.
+//
+// Includes SceneObject.h (for the look-ups below); Transform.h includes this one. A component
+// that reads its transform includes Transform.h.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -97,11 +102,6 @@ class CopyableComponent : public Base {
   }
 };
 
-}  // namespace engine
-
-#include "engine/core/SceneObject.h"
-
-namespace engine {
 template <class T> T* Component::GetComponent() const { return object_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInParent(bool includeInactive) const {
   return object_->GetComponentInParent<T>(includeInactive);

@@ -2,7 +2,6 @@
 // A scene: a named set of root objects.
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -26,8 +25,7 @@ class Scene {
  private:
   friend class World;
   friend class Transform;
-  Scene(std::string name, int buildIndex, int handle, bool persistent)
-      : name_(std::move(name)), buildIndex_(buildIndex), handle_(handle), persistent_(persistent) {}
+  Scene(std::string name, int buildIndex, int handle, bool persistent);
 
   std::string name_;
   int buildIndex_;

@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -44,6 +45,15 @@ Scene* SceneObject::GetScene() const {
   }
   return found;
 }
+
+const SceneObject* SceneObject::ParentObject() const {
+  const Transform* parent = transform_->Parent();
+  return parent != nullptr ? &parent->GetSceneObject() : nullptr;
+}
+
+int SceneObject::ChildObjectCount() const { return transform_->ChildCount(); }
+
+const SceneObject& SceneObject::ChildObject(int index) const { return *transform_->children_[index]; }
 
 bool SceneObject::KeptAcrossSceneLoads() const {
   const Scene* s = GetScene();

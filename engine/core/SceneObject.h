@@ -1,5 +1,8 @@
 #pragma once
 // Scene objects: a name, tag, layer, active flag, a transform and the components they own.
+//
+// This header stands below Component.h and Transform.h: it names both only by declaration, so
+// code that reads an object's transform includes Transform.h (which brings the other two).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,6 +80,10 @@ class SceneObject final : public Object {
   void RefreshActiveInHierarchy(bool parentActive);
   void RunCreateHooks();
   template <class Fn> void ForEachInTree(Fn&& fn, bool includeInactive) const;
+  // The hierarchy as objects, for the look-ups below (out of line: Transform is incomplete here).
+  const SceneObject* ParentObject() const;
+  int ChildObjectCount() const;
+  const SceneObject& ChildObject(int index) const;
 
   World* world_;
   std::string name_;
@@ -91,6 +98,72 @@ class SceneObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
-}  // namespace engine
+// ---- Component look-ups (T is a component type, so Component is complete where they are used) ----
 
-#include "engine/core/Transform.h"
+template <class T>
+T* SceneObject::GetComponent() const {
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+      if (t->Object::IsAlive()) return t;
+    }
+  }
+  return nullptr;
+}
+
+template <class T>
+void SceneObject::GetComponents(std::vector<T*>& out) const {
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+      if (t->Object::IsAlive()) out.push_back(t);
+    }
+  }
+}
+
+template <class Fn>
+void SceneObject::ForEachInTree(Fn&& fn, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return;
+  if (!fn(*this)) return;
+  for (int i = 0; i < ChildObjectCount(); ++i) ChildObject(i).ForEachInTree(fn, includeInactive);
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+  T* found = nullptr;
+  ForEachInTree(
+      [&](const SceneObject& o) {
+        if (found) return false;
+        found = o.GetComponent<T>();
+        return found == nullptr;
+      },
+      includeInactive);
+  return found;
+}
+
+template <class T>
+void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  ForEachInTree(
+      [&](const SceneObject& o) {
+        o.GetComponents<T>(out);
+        return true;
+      },
+      includeInactive);
+}
+
+template <class T>
+T* SceneObject::GetComponentInParent(bool includeInactive) const {
+  for (const SceneObject* o = this; o != nullptr; o = o->ParentObject()) {
+    if (!includeInactive && !o->ActiveInHierarchy()) continue;
+    if (T* c = o->GetComponent<T>()) return c;
+  }
+  return nullptr;
+}
+
+template <class T>
+void SceneObject::GetComponentsInParent(std::vector<T*>& out, bool includeInactive) const {
+  for (const SceneObject* o = this; o != nullptr; o = o->ParentObject()) {
+    if (!includeInactive && !o->ActiveInHierarchy()) continue;
+    o->GetComponents<T>(out);
+  }
+}
+
+}  // namespace engine

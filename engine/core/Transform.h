@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -106,5 +107,3 @@ class Transform final : public Component {
 };
 
 }  // namespace engine
-
-#include "engine/core/SceneObjectLookups.inl"

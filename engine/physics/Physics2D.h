@@ -9,11 +9,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/TriggerQuery.h"
 
 namespace engine {
 
-class Collider2D;
 class World;
 
 struct RayHit2D {

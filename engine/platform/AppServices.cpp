@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/ConfinedPath.h"
 
@@ -15,6 +16,9 @@ AppServices* AppServices::Current() {
   World* w = World::Current();
   return w != nullptr ? w->GetSystem<AppServices>() : nullptr;
 }
+
+void AppServices::RequestQuit() { world_.RequestQuit(); }
+bool AppServices::QuitRequested() const { return world_.QuitRequested(); }
 
 const DeviceInfo& AppServices::Device() {
   if (!device_) device_ = DeviceInfo::Query();

@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/WorldSystem.h"
 #include "engine/platform/DeviceInfo.h"
 
 namespace engine {
+
+class World;
 
 // Whose choice a path is: paths the game makes stay inside the data directory; a path the user
 // picked (in a save dialog, on the command line) is taken as it is.
@@ -28,8 +30,8 @@ class AppServices final : public WorldSystem {
 
   const std::filesystem::path& DataDirectory() const { return dataDirectory_; }
   // Ends the run once the current frame is over.
-  void RequestQuit() { world_.RequestQuit(); }
-  bool QuitRequested() const { return world_.QuitRequested(); }
+  void RequestQuit();
+  bool QuitRequested() const;
   // Read from the system on first use.
   const DeviceInfo& Device();
   void SetDevice(DeviceInfo info) { device_ = std::move(info); }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/AtomicFile.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/World.h"
+#include "engine/core/WorldSystem.h"
 
 namespace engine {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "tests/engine/content/ContentTestKit.h"

@@ -6,6 +6,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "game/flow/AssetCombatResult.h"
 #include "game/flow/AssetRole.h"
 #include "game/flow/AssetShoot.h"
