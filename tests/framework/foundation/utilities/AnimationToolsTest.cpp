@@ -8,6 +8,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
 
