@@ -61,14 +61,16 @@ void RoutineScheduler::Finish(Entry& e) {
 
 void RoutineScheduler::Resume(Entry& entry) {
   const uint64_t id = entry.id;
+  const std::size_t index = static_cast<std::size_t>(&entry - entries_.data());
   entry.running = true;
   entry.coroutine.promise().wait = RoutineWait::NONE;
   ++resumeDepth_;
   Routine::Handle h = entry.coroutine;
   h.resume();
   --resumeDepth_;
-  // The routine may have started others, which can move the list: look it up again.
-  Entry* e = Find(id);
+  // The routine may have started others, which can move the list; but nothing is removed while
+  // a routine runs (Compact waits), so its slot is where it was: no search per resume.
+  Entry* e = index < entries_.size() && entries_[index].id == id ? &entries_[index] : Find(id);
   if (e == nullptr) return;
   e->running = false;
   if (e->stopRequested || h.done()) Finish(*e);

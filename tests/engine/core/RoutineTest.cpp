@@ -143,6 +143,24 @@ TEST_F(Routines, WaitsForNestedAndOtherRoutines) {
   EXPECT_EQ(journal.lines.back(), "parent:after other");
 }
 
+engine::Routine Spawner(Journal& j, Host& host, int count) {
+  // Enough starts inside one step to move the scheduler's list under the running routine.
+  for (int i = 0; i < count; ++i) host.StartRoutine(Steps(j, "s"));
+  co_await engine::NextFrame{};
+  j.Add("spawner:end");
+}
+
+TEST_F(Routines, ARoutineThatStartsManyOthersKeepsItsOwnPlace) {
+  const auto spawner = host.StartRoutine(Spawner(journal, host, 100));
+  EXPECT_TRUE(world.Routines().IsRunning(spawner));
+  EXPECT_EQ(world.Routines().RunningCount(), 101);
+  world.StepFrames(4);
+  EXPECT_FALSE(world.Routines().IsRunning(spawner));
+  EXPECT_EQ(journal.With("spawner"), (std::vector<std::string>{"spawner:end"}));
+  EXPECT_EQ(journal.With("s:4").size(), 100u);
+  EXPECT_EQ(world.Routines().RunningCount(), 0);
+}
+
 TEST_F(Routines, ExceptionEndsTheRoutineAndIsLogged) {
   engine::LogCapture log;
   auto thrower = []() -> engine::Routine {
