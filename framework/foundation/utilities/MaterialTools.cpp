@@ -59,7 +59,8 @@ engine::Routine MaterialTools::FadeRoutine(Ref<Renderer> renderer, std::string p
                                            Ref<SceneObject> go, bool fadeIn, bool setActive,
                                            std::function<void()> onFinished) {
   const float target = fadeIn ? 1.0f : 0.0f;
-  // A fade out starts from full alpha as the colour stands; a fade in writes its clear start.
+  // A fade out starts from full alpha, which its first step already lowers; a fade in shows its
+  // clear start at once.
   float alpha = 1.0f - target;
   if (fadeIn) WriteAlpha(*renderer, property, alpha);
   for (FrameStep frame;; co_await engine::EndOfFrame{}) {
