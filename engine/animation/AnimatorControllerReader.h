@@ -19,11 +19,10 @@
 // and the rest is read. Behaviour fields are read into each animator's new instance.
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
-#include "engine/content/JsonFields.h"
+#include "engine/content/JsonRecordReader.h"
 
 namespace engine {
 
@@ -36,20 +35,9 @@ class AnimatorControllerReader {
 
   // Null when the document is not an object.
   std::shared_ptr<AnimatorController> Read(const Json& document);
-  int ErrorCount() const { return errors_; }
+  int ErrorCount() const { return in_.ErrorCount(); }
 
  private:
-  void Error(const std::string& path, const std::string& message);
-  // Reports keys of `object` that are not in `known`.
-  void CheckKeys(const Json& object, const std::string& path, std::initializer_list<const char*> known);
-  const Json* Member(const Json& object, const char* key);
-  void Get(const Json& object, const char* key, const std::string& path, std::string& out);
-  void Get(const Json& object, const char* key, const std::string& path, float& out);
-  void Get(const Json& object, const char* key, const std::string& path, bool& out);
-  // Array members: absent is empty; anything else than an array is reported.
-  const Json* List(const Json& object, const char* key, const std::string& path);
-  // Reports anything else than an object at `path`.
-  bool ExpectObject(const Json& j, const std::string& path);
   // Reads each element of the list member `key` with `read`, keeping those it accepts.
   template <class T>
   void ReadList(const Json& object, const char* key, const std::string& path,
@@ -62,8 +50,7 @@ class AnimatorControllerReader {
   bool ReadBehaviour(const Json& j, const std::string& path, StateBehaviourSpec& out);
 
   const TypeRegistry& types_;
-  std::string file_;
-  int errors_ = 0;
+  JsonRecordReader in_;
 };
 
 }  // namespace engine

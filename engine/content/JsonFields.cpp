@@ -27,20 +27,6 @@ Json VectorJson(const float* v, int count) {
   return j;
 }
 
-std::optional<int64_t> IntegerOf(const Json& j) {
-  if (j.is_number_integer()) return j.get<int64_t>();
-  if (j.is_number_unsigned()) {
-    const uint64_t u = j.get<uint64_t>();
-    if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
-    return static_cast<int64_t>(u);
-  }
-  if (j.is_number_float()) {
-    const double d = j.get<double>();
-    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) return static_cast<int64_t>(d);
-  }
-  return std::nullopt;
-}
-
 const char* const kVectorKeys[] = {"x", "y", "z", "w"};
 const char* const kColorKeys[] = {"r", "g", "b", "a"};
 
@@ -57,20 +43,6 @@ std::string FieldPath(const std::vector<std::string>& prefix, const char* name) 
     p += name;
   }
   return p;
-}
-
-const char* JsonKindName(const Json& value) {
-  switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::object: return "object";
-    case Json::value_t::array: return "array";
-    case Json::value_t::string: return "string";
-    case Json::value_t::boolean: return "boolean";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "integer";
-    case Json::value_t::number_float: return "number";
-    default: return "value";
-  }
 }
 
 std::string JsonReadResult::Message() const {
@@ -169,7 +141,7 @@ JsonReadResult JsonFieldReader::Read(const Json& source, Reflected& object, cons
   element_ = nullptr;
   if (!rootPath.empty()) path_.push_back(rootPath);
   if (!source.is_object()) {
-    result_.errors.push_back({rootPath, std::string("expected an object, got ") + JsonKindName(source)});
+    result_.errors.push_back({rootPath, KindProblem("an object", source)});
     return std::move(result_);
   }
   levels_.push_back(Level{&source, {}});
@@ -212,44 +184,19 @@ void JsonFieldReader::CloseLevel() {
   levels_.pop_back();
 }
 
-void JsonFieldReader::Visit(const char* name, bool& value) {
+// Scalars follow the shared value rules (JsonValue.h).
+template <class T>
+void JsonFieldReader::ReadScalar(const char* name, T& value) {
   const Json* j = Find(name);
   if (j == nullptr) return;
-  if (!j->is_boolean()) return Fail(name, std::string("expected a boolean, got ") + JsonKindName(*j));
-  value = j->get<bool>();
+  if (std::optional<std::string> problem = ReadJsonValue(*j, value)) Fail(name, std::move(*problem));
 }
 
-void JsonFieldReader::Visit(const char* name, int& value) {
-  const Json* j = Find(name);
-  if (j == nullptr) return;
-  const std::optional<int64_t> i = IntegerOf(*j);
-  if (!i) return Fail(name, std::string("expected an integer, got ") + JsonKindName(*j));
-  if (*i < std::numeric_limits<int>::min() || *i > std::numeric_limits<int>::max()) {
-    return Fail(name, "integer out of range");
-  }
-  value = static_cast<int>(*i);
-}
-
-void JsonFieldReader::Visit(const char* name, float& value) {
-  const Json* j = Find(name);
-  if (j == nullptr) return;
-  if (!j->is_number()) return Fail(name, std::string("expected a number, got ") + JsonKindName(*j));
-  value = j->get<float>();
-}
-
-void JsonFieldReader::Visit(const char* name, double& value) {
-  const Json* j = Find(name);
-  if (j == nullptr) return;
-  if (!j->is_number()) return Fail(name, std::string("expected a number, got ") + JsonKindName(*j));
-  value = j->get<double>();
-}
-
-void JsonFieldReader::Visit(const char* name, std::string& value) {
-  const Json* j = Find(name);
-  if (j == nullptr) return;
-  if (!j->is_string()) return Fail(name, std::string("expected a string, got ") + JsonKindName(*j));
-  value = j->get<std::string>();
-}
+void JsonFieldReader::Visit(const char* name, bool& value) { ReadScalar(name, value); }
+void JsonFieldReader::Visit(const char* name, int& value) { ReadScalar(name, value); }
+void JsonFieldReader::Visit(const char* name, float& value) { ReadScalar(name, value); }
+void JsonFieldReader::Visit(const char* name, double& value) { ReadScalar(name, value); }
+void JsonFieldReader::Visit(const char* name, std::string& value) { ReadScalar(name, value); }
 
 template <class V>
 void JsonFieldReader::ReadVector(const char* name, V& value, const char* const* keys, int count) {
@@ -274,7 +221,7 @@ void JsonFieldReader::ReadVector(const char* name, V& value, const char* const* 
       parts[k] = it->get<float>();
     }
   } else {
-    return Fail(name, std::string("expected an object, got ") + JsonKindName(*j));
+    return Fail(name, KindProblem("an object", *j));
   }
   for (int i = 0; i < count; ++i) value[i] = parts[i];
 }
@@ -309,12 +256,12 @@ void JsonFieldReader::Visit(const char* name, Color& value) {
 void JsonFieldReader::Visit(const char* name, AnimationCurve& value) {
   const Json* j = Find(name);
   if (j == nullptr) return;
-  if (!j->is_object()) return Fail(name, std::string("expected an object, got ") + JsonKindName(*j));
+  if (!j->is_object()) return Fail(name, KindProblem("an object", *j));
   AnimationCurve curve = value;
   for (auto it = j->begin(); it != j->end(); ++it) {
     const std::string& key = it.key();
     if (key == "preWrapMode" || key == "postWrapMode") {
-      const std::optional<int64_t> mode = IntegerOf(*it);
+      const std::optional<int64_t> mode = JsonInteger(*it);
       if (!mode || *mode < 0 || *mode > 2) return Fail(name, "'" + key + "' must be 0, 1 or 2");
       (key == "preWrapMode" ? curve.preWrapMode : curve.postWrapMode) = static_cast<CurveWrapMode>(*mode);
     } else if (key == "keys") {
@@ -349,8 +296,8 @@ void JsonFieldReader::VisitEnum(const char* name, int& value) { Visit(name, valu
 void JsonFieldReader::VisitLayerMask(const char* name, uint32_t& mask) {
   const Json* j = Find(name);
   if (j == nullptr) return;
-  const std::optional<int64_t> i = IntegerOf(*j);
-  if (!i) return Fail(name, std::string("expected an integer layer mask, got ") + JsonKindName(*j));
+  const std::optional<int64_t> i = JsonInteger(*j);
+  if (!i) return Fail(name, KindProblem("an integer layer mask", *j));
   // -1 (all layers) is how signed tools write a full mask.
   if (*i < std::numeric_limits<int32_t>::min() || *i > std::numeric_limits<uint32_t>::max()) {
     return Fail(name, "layer mask out of range");
@@ -383,7 +330,7 @@ void JsonFieldReader::VisitRecord(const char* name, Reflected& record) { ReadRec
 
 void JsonFieldReader::ReadRecord(const char* name, const Json* j, Reflected& record) {
   if (j == nullptr) return;
-  if (!j->is_object()) return Fail(name, std::string("expected an object, got ") + JsonKindName(*j));
+  if (!j->is_object()) return Fail(name, KindProblem("an object", *j));
   const bool named = name != nullptr && *name != '\0';
   if (named) path_.emplace_back(name);
   levels_.push_back(Level{j, {}});
@@ -395,7 +342,7 @@ void JsonFieldReader::ReadRecord(const char* name, const Json* j, Reflected& rec
 void JsonFieldReader::VisitList(const char* name, ListAccess& list) {
   const Json* j = Find(name);
   if (j == nullptr) return;
-  if (!j->is_array()) return Fail(name, std::string("expected an array, got ") + JsonKindName(*j));
+  if (!j->is_array()) return Fail(name, KindProblem("an array", *j));
   list.Resize(j->size());
   if (list.Size() != j->size()) {
     return Fail(name, "expected " + std::to_string(list.Size()) + " elements, got " + std::to_string(j->size()));

@@ -13,13 +13,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/content/JsonValue.h"
 #include "engine/core/FieldVisitor.h"
 
 namespace engine {
-
-using Json = nlohmann::ordered_json;
 
 // How reference fields are written and read; documents name their targets by path.
 class JsonRefCodec {
@@ -116,6 +113,8 @@ class JsonFieldReader : public FieldVisitor {
     const Json* object;
     std::vector<std::string> claimed;
   };
+  template <class T>
+  void ReadScalar(const char* name, T& value);
   template <class V>
   void ReadVector(const char* name, V& value, const char* const* keys, int count);
   void CloseLevel();
@@ -133,9 +132,6 @@ Json WriteJson(Reflected& object, JsonRefCodec* refs = nullptr);
 JsonReadResult ReadJson(const Json& source, Reflected& object, JsonRefCodec* refs = nullptr);
 // Parses `text` then reads it; a syntax error is reported as an issue at path "".
 JsonReadResult ReadJsonText(const std::string& text, Reflected& object, JsonRefCodec* refs = nullptr);
-
-// A short name of a JSON value's kind for messages: "number", "string", ...
-const char* JsonKindName(const Json& value);
 
 // The dotted path of field `name` under the prefix segments: {"weapons", "[1]"} + "damage" gives
 // "weapons[1].damage"; a null or empty name gives the prefix alone.

@@ -1,34 +1,27 @@
 #include "game/flow/PersistentData.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
-#include <nlohmann/json.hpp>
+#include "engine/content/JsonRecordReader.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-std::optional<int> IntegerMember(const Json& object, const char* name) {
-  auto it = object.find(name);
-  if (it == object.end() || !it->is_number_integer()) return std::nullopt;
-  const long long v = it->get<long long>();
-  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
-  return static_cast<int>(v);
-}
+using engine::Json;
+using engine::JsonRecordReader;
 
 // A fresh-record value for a missing index, else the index clamped into the bounds.
 int RepairIndex(const Json& object, const char* name, int fresh, const PersistentData::Bounds& b,
                 std::vector<std::string>& problems) {
-  const std::optional<int> v = IntegerMember(object, name);
-  if (!v) {
+  int v = 0;
+  const Json* member = JsonRecordReader::Member(object, name);
+  if (member == nullptr || engine::ReadJsonValue(*member, v)) {
     problems.push_back(std::string(name) + " missing or not an integer: set to " + std::to_string(fresh));
     return fresh;
   }
-  const int clamped = std::clamp(*v, b.firstStage, b.lastStage);
-  if (clamped != *v) {
-    problems.push_back(std::string(name) + " " + std::to_string(*v) + " outside " + std::to_string(b.firstStage) +
+  const int clamped = std::clamp(v, b.firstStage, b.lastStage);
+  if (clamped != v) {
+    problems.push_back(std::string(name) + " " + std::to_string(v) + " outside " + std::to_string(b.firstStage) +
                        ".." + std::to_string(b.lastStage) + ": set to " + std::to_string(clamped));
   }
   return clamped;
@@ -66,8 +59,8 @@ PersistentData PersistentData::Parse(const std::string& text, const Bounds& boun
   d.stageIdx = RepairIndex(j, "stageIdx", d.stageIdx, bounds, problems);
   d.stageIdxReachable = RepairIndex(j, "stageIdxReachable", d.stageIdxReachable, bounds, problems);
 
-  auto g = j.find("guides");
-  if (g == j.end() || !g->is_array()) {
+  const Json* g = JsonRecordReader::Member(j, "guides");
+  if (g == nullptr || !g->is_array()) {
     problems.push_back("guides missing or not a list: all guides not shown");
     return d;
   }
@@ -76,11 +69,8 @@ PersistentData PersistentData::Parse(const std::string& text, const Bounds& boun
                        ": missing ones not shown, extra ones dropped");
   }
   for (int i = 0; i < kGuideCount && i < static_cast<int>(g->size()); ++i) {
-    const Json& flag = (*g)[static_cast<std::size_t>(i)];
-    if (flag.is_boolean()) {
-      d.guides[i] = flag.get<bool>();
-    } else {
-      problems.push_back("guides[" + std::to_string(i) + "] is not a boolean: not shown");
+    if (engine::ReadJsonValue((*g)[static_cast<std::size_t>(i)], d.guides[i])) {
+      problems.push_back(JsonRecordReader::At("guides", static_cast<std::size_t>(i)) + " is not a boolean: not shown");
     }
   }
   return d;

@@ -87,7 +87,7 @@ TEST_F(HeadlessRunTest, BrokenContentIsReportedWithoutACrash) {
       {"scenes/Menu.json", R"({"objects": [{"name": "A", "components": [{"type": "NoSuchType"}]}]})", "--scene Menu",
        "Menu.json: objects[0].components[0].type: unknown type 'NoSuchType'", true},
       {"scenes/Menu.json", R"({"objects": {}})", "--scene Menu", "Menu.json: objects: a scene document needs", false},
-      {"build.json", R"({"scenes": 3})", "--scene 0", "build.json: scenes: must be an array", false},
+      {"build.json", R"({"scenes": 3})", "--scene 0", "build.json: scenes: expected an array, got integer", false},
       {"build.json", R"({"scenes": ["Menu"]})", "--scene Missing", "'Missing' is not in the build list", false},
       {"build.json", R"({"scenes": ["Gone"]})", "--scene Gone", "Gone.json: missing file", false},
       {"build.json", R"({"scenes": ["../../escape"]})", "--scene 0", "refused", false},

@@ -111,9 +111,9 @@ TEST_F(ReaderTest, BrokenPartsAreReportedWithTheirPlaceAndLeftOut) {
       {"state without a name", R"({"name": "L", "states": [{"name": "A"}, {"clip": "x"}]})",
        "layers[0].states[1]: a state needs a name", 1, 0, 0},
       {"unknown key", R"({"name": "L", "states": [{"name": "A", "lenght": 2}]})",
-       "layers[0].states[0]: unknown key 'lenght'", 1, 0, 0},
+       "layers[0].states[0].lenght: unknown key", 1, 0, 0},
       {"wrong value kind", R"({"name": "L", "states": [{"name": "A", "loop": "yes"}]})",
-       "layers[0].states[0].loop: expected true or false, got string", 1, 0, 0},
+       "layers[0].states[0].loop: expected a boolean, got string", 1, 0, 0},
       {"transition without destination", R"({"name": "L", "states": [{"name": "A", "transitions": [{"duration": 1}]}]})",
        "layers[0].states[0].transitions[0]: a transition needs a destination", 1, 0, 0},
       {"unknown condition mode",
@@ -127,7 +127,7 @@ TEST_F(ReaderTest, BrokenPartsAreReportedWithTheirPlaceAndLeftOut) {
       {"behaviour field", R"({"name": "L", "states": [{"name": "A", "behaviours": [{"type": "SMBTurnToTarget", "fields": {"maxTurnTime": "long"}}]}]})",
        "layers[0].states[0].behaviours[0].fields.maxTurnTime", 1, 0, 1},
       {"state list not a list", R"({"name": "L", "states": {"name": "A"}})",
-       "layers[0].states: expected a list, got object", 0, 0, 0},
+       "layers[0].states: expected an array, got object", 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -70,6 +70,8 @@ TEST(ProgressTest, LoadRepairsFaultyRecordsAndKeepsTheirTextAside) {
   };
   const Case cases[] = {
       {R"({"stageIdx":4,"stageIdxReachable":3,"guides":[true,false]})", Record(4, 3, true, false), nullptr},
+      // Integral numbers count as integers, as everywhere else JSON is read.
+      {R"({"stageIdx":4.0,"stageIdxReachable":3,"guides":[true,false]})", Record(4, 3, true, false), nullptr},
       {"not a record{", Record(2, 3), "not JSON"},
       {"[2,3]", Record(2, 3), "not a JSON object"},
       {R"({"stageIdx":3,"stageIdxReachable":3,"guides":[true]})", Record(3, 3, true, false), "guides has 1 flags"},
