@@ -69,6 +69,7 @@ void Material::VisitFields(FieldVisitor& v) {
   VisitField(v, "shader", shader);
   v.Visit("color", color);
   VisitField(v, "mainTexture", mainTexture);
+  VisitField(v, "twoSided", twoSided);
 }
 
 }  // namespace engine

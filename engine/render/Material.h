@@ -2,6 +2,7 @@
 // A material: the shader that draws with it, a main colour and texture, and further colour,
 // float and texture properties by name. The canvas keeps materials by value; scene renderers
 // share them through std::shared_ptr. "_Color" and "_MainTex" name the main colour and texture.
+// How the window draws with the shader name and the colour's alpha: engine/render/MaterialLook.h.
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ struct Material : public Reflected {
   std::string shader = "Standard";
   Color color = Color::White();
   Ref<Texture> mainTexture;
+  bool twoSided = false;  // drawn from behind too (ribbons, cones seen from inside)
 
   // Colour properties other than "_Color" (say "_TintColor"); a set one exists from then on.
   void SetColor(std::string_view property, const Color& value);

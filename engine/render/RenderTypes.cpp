@@ -1,12 +1,14 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/FacingQuadRenderer.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace engine {
 
@@ -18,6 +20,8 @@ void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Register<MeshRenderer>("MeshRenderer");
   registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
   registry.Register<LineRenderer>("LineRenderer");
+  registry.Register<TrailRenderer>("TrailRenderer");
+  registry.Register<FacingQuadRenderer>("FacingQuadRenderer");
   registry.Register<ParticleSystem>("ParticleSystem");
 }
 

@@ -4,12 +4,13 @@
 
 namespace engine {
 
-void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
+void SkinnedMeshRenderer::Skin(std::vector<Vector3>& verts, std::vector<Vector3>& normals,
+                               std::vector<Matrix4x4>& skin) const {
+  verts.clear();
+  normals.clear();
+  skin.clear();
   const Mesh* mesh = sharedMesh_.get();
-  if (mesh == nullptr) {
-    out.Clear();
-    return;
-  }
+  if (mesh == nullptr) return;
   const std::vector<Vector3>& src = mesh->Vertices();
   const std::vector<Vector3>& srcNormals = mesh->Normals();
   const std::vector<BoneWeight>& weights = mesh->BoneWeights();
@@ -17,23 +18,23 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
   const bool skinned = weights.size() == src.size() && !bindposes.empty();
   const bool hasNormals = srcNormals.size() == src.size();
 
-  // Bone matrices into this renderer's local space, once per bake.
+  // Bone matrices into this renderer's local space, once per bake; a bone that is gone keeps a
+  // zero matrix and is skipped.
   const Matrix4x4 toLocal = GetTransform().WorldToLocalMatrix();
-  std::vector<Matrix4x4> skin;
-  std::vector<bool> live;
   if (skinned) {
-    skin.resize(bindposes.size());
-    live.resize(bindposes.size(), false);
+    skin.assign(bindposes.size(), Matrix4x4(0.0f));
     for (std::size_t b = 0; b < bindposes.size(); ++b) {
       const Transform* bone = b < bones.size() ? bones[b].Get() : nullptr;
-      if (bone == nullptr) continue;
-      skin[b] = toLocal * bone->LocalToWorldMatrix() * bindposes[b];
-      live[b] = true;
+      if (bone != nullptr) skin[b] = toLocal * bone->LocalToWorldMatrix() * bindposes[b];
     }
   }
+  auto live = [&](int bi) {
+    return bi >= 0 && static_cast<std::size_t>(bi) < skin.size() && static_cast<std::size_t>(bi) < bones.size() &&
+           bones[static_cast<std::size_t>(bi)].Get() != nullptr;
+  };
 
-  std::vector<Vector3> verts(src.size());
-  std::vector<Vector3> normals(hasNormals ? src.size() : 0);
+  verts.resize(src.size());
+  if (hasNormals) normals.resize(src.size());
   for (std::size_t i = 0; i < src.size(); ++i) {
     Vector3 p = src[i];
     Vector3 n = hasNormals ? srcNormals[i] : Vector3(0.0f);
@@ -44,9 +45,9 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
       for (int k = 0; k < 4; ++k) {
         const int bi = weights[i].boneIndex[k];
         const float w = weights[i].weight[k];
-        if (w <= 0.0f || bi < 0 || static_cast<std::size_t>(bi) >= skin.size() || !live[bi]) continue;
-        sp += w * MultiplyPoint(skin[bi], src[i]);
-        if (hasNormals) sn += w * MultiplyVector(skin[bi], srcNormals[i]);
+        if (w <= 0.0f || !live(bi)) continue;
+        sp += w * MultiplyPoint(skin[static_cast<std::size_t>(bi)], src[i]);
+        if (hasNormals) sn += w * MultiplyVector(skin[static_cast<std::size_t>(bi)], srcNormals[i]);
         total += w;
       }
       if (total > 0.0f) {
@@ -57,10 +58,22 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
     verts[i] = p;
     if (hasNormals) normals[i] = n;
   }
+}
+
+void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
+  const Mesh* mesh = sharedMesh_.get();
+  if (mesh == nullptr) {
+    out.Clear();
+    return;
+  }
+  std::vector<Vector3> verts;
+  std::vector<Vector3> normals;
+  std::vector<Matrix4x4> skin;
+  Skin(verts, normals, skin);
   out.Clear();
   out.SetVertices(verts);
   out.SetTriangles(mesh->Triangles());
-  if (hasNormals) out.SetNormals(normals);
+  if (!normals.empty()) out.SetNormals(normals);
   out.SetUvs(mesh->Uvs());
   out.SetColors(mesh->Colors());
   out.RecalculateBounds();

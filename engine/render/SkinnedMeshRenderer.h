@@ -23,6 +23,10 @@ class SkinnedMeshRenderer : public CopyableComponent<SkinnedMeshRenderer, Render
   // normals, and the mesh's triangles, uvs and colours. Vertices without weights, bones that are
   // gone and meshes without bind poses keep the bind pose.
   void BakeMesh(Mesh& out) const;
+  // The current pose's vertices and normals (empty without normals) in this renderer's local
+  // space, into the caller's buffers, which keep their capacity (the window skins every frame
+  // without allocating). `boneScratch` holds the bone matrices.
+  void Skin(std::vector<Vector3>& vertices, std::vector<Vector3>& normals, std::vector<Matrix4x4>& boneScratch) const;
 
   // The baked pose's bounds in world space.
   Bounds GetBounds() const override;

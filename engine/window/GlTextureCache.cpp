@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "engine/render/PixelTexture.h"
 #include "engine/render/RenderTexture.h"
 
@@ -61,17 +63,29 @@ GlTextureCache::Entry& GlTextureCache::Target(const RenderTexture& target) {
 
 unsigned GlTextureCache::FramebufferOf(const RenderTexture& target) { return Target(target).framebuffer; }
 
-unsigned GlTextureCache::TextureOf(const Texture* texture) {
-  if (const auto* target = dynamic_cast<const RenderTexture*>(texture)) return Target(*target).id;
+GlTextureCache::Entry* GlTextureCache::PixelEntry(const Texture* texture) {
   const auto* pixels = dynamic_cast<const PixelTexture*>(texture);
-  if (pixels == nullptr || pixels->Width() <= 0 || pixels->Height() <= 0) return white_;
+  if (pixels == nullptr || pixels->Width() <= 0 || pixels->Height() <= 0) return nullptr;
   Entry& e = textures_[pixels->GetInstanceID()];
   if (e.id == 0 || e.version != pixels->Version()) {
     // Row 0 is the bottom row in both.
-    e.id = Upload(e.id, pixels->Width(), pixels->Height(), GL_RGBA8, GL_RGBA, pixels->GetPixels32().data());
+    const std::vector<Color32>& data = pixels->GetPixels32();
+    e.id = Upload(e.id, pixels->Width(), pixels->Height(), GL_RGBA8, GL_RGBA, data.data());
     e.version = pixels->Version();
+    e.transparent = std::any_of(data.begin(), data.end(), [](const Color32& c) { return c.a < 255; });
   }
-  return e.id;
+  return &e;
+}
+
+unsigned GlTextureCache::TextureOf(const Texture* texture) {
+  if (const auto* target = dynamic_cast<const RenderTexture*>(texture)) return Target(*target).id;
+  const Entry* e = PixelEntry(texture);
+  return e != nullptr ? e->id : white_;
+}
+
+bool GlTextureCache::HasTransparentPixels(const Texture* texture) {
+  const Entry* e = PixelEntry(texture);
+  return e != nullptr && e->transparent;
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ class GlTextureCache {
   GlTextureCache& operator=(const GlTextureCache&) = delete;
 
   unsigned TextureOf(const Texture* texture);
+  // True when a pixel texture has a pixel that is not fully opaque (as of its last upload;
+  // uploads it when due). Camera pictures and missing textures are opaque.
+  bool HasTransparentPixels(const Texture* texture);
   unsigned White() const { return white_; }
   // The framebuffer a camera draws into for `target`, made (or remade at a new size) on use.
   unsigned FramebufferOf(const RenderTexture& target);
@@ -32,7 +35,9 @@ class GlTextureCache {
     unsigned depthStencil = 0;
     int width = 0;
     int height = 0;
+    bool transparent = false;
   };
+  Entry* PixelEntry(const Texture* texture);
   Entry& Target(const RenderTexture& target);
   unsigned white_ = 0;
   std::unordered_map<int, Entry> textures_;  // by texture instance id
