@@ -67,15 +67,16 @@ class WindowDriver final : public RunDriver {
   bool Open(engine::World& world) override {
     engine::Screen::SetResolution(window_->Width(), window_->Height());
     engine::RegisterPixelTextureLoader(engine::AssetCache::Of(world));
-    font_ = engine::AtlasFont::Load(engine::AtlasFont::kDefaultFile);
+    font_ = engine::AtlasFont::LoadRegular();
+    boldFont_ = engine::AtlasFont::LoadBold();
     textures_ = std::make_unique<engine::GlTextureCache>();
-    canvas_ = std::make_unique<engine::CanvasRenderer>(font_.get(), *textures_);
+    canvas_ = std::make_unique<engine::CanvasRenderer>(font_.get(), *textures_, boldFont_.get());
     scene_ = std::make_unique<engine::SceneRenderer>(*textures_);
 
     gui_ = std::make_unique<engine::ImGuiLayer>(*window_);
     engine::GlTextureCache* textures = textures_.get();
-    engine::GuiSystem::Of(world).SetBackend(
-        std::make_unique<engine::ImGuiBackend>([textures](const engine::Texture* t) { return textures->TextureOf(t); }));
+    engine::GuiSystem::Of(world).SetBackend(std::make_unique<engine::ImGuiBackend>(
+        [textures](const engine::Texture* t) { return textures->TextureOf(t); }, gui_->BoldFont()));
 
     // Scripted input, when given, stays the run's input.
     engine::InputSystem* input = world.GetSystem<engine::InputSystem>();
@@ -148,6 +149,7 @@ class WindowDriver final : public RunDriver {
   std::unique_ptr<engine::GameWindow> window_;
   engine::FramePacer pacer_;
   std::unique_ptr<engine::AtlasFont> font_;
+  std::unique_ptr<engine::AtlasFont> boldFont_;
   std::unique_ptr<engine::GlTextureCache> textures_;
   std::unique_ptr<engine::CanvasRenderer> canvas_;
   std::unique_ptr<engine::SceneRenderer> scene_;

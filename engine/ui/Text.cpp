@@ -4,8 +4,31 @@
 
 namespace engine::ui {
 
+bool IsWideCharacter(char32_t c) {
+  return (c >= 0x1100 && c <= 0x115F) ||   // Hangul leading consonants
+         (c >= 0x2E80 && c <= 0x303E) ||   // CJK radicals, symbols and punctuation ("。")
+         (c >= 0x3041 && c <= 0x33FF) ||   // kana, bopomofo, compatibility
+         (c >= 0x3400 && c <= 0x4DBF) ||   // ideographs, extension A
+         (c >= 0x4E00 && c <= 0x9FFF) ||   // unified ideographs ("米")
+         (c >= 0xA000 && c <= 0xA4CF) ||   // Yi
+         (c >= 0xAC00 && c <= 0xD7A3) ||   // Hangul syllables
+         (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
+         (c >= 0xFE30 && c <= 0xFE4F) ||   // compatibility forms
+         (c >= 0xFF00 && c <= 0xFF60) ||   // full-width forms ("！")
+         (c >= 0xFFE0 && c <= 0xFFE6) ||
+         (c >= 0x20000 && c <= 0x3FFFD);   // ideographs, planes 2 and 3
+}
+
+namespace {
+
+float FixedAdvance(char32_t glyph, int size) { return (IsWideCharacter(glyph) ? 1.0f : 0.5f) * static_cast<float>(size); }
+
+}  // namespace
+
+float Font::Advance(char32_t glyph, int size) const { return FixedAdvance(glyph, size); }
+
 float GlyphAdvance(const Font* font, char32_t glyph, int size) {
-  return font != nullptr ? font->Advance(glyph, size) : 0.5f * static_cast<float>(size);
+  return font != nullptr ? font->Advance(glyph, size) : FixedAdvance(glyph, size);
 }
 float FontAscent(const Font* font, int size) {
   return font != nullptr ? font->Ascent(size) : 0.8f * static_cast<float>(size);
@@ -146,6 +169,11 @@ void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
 void Text::SetSupportRichText(bool rich) {
   if (rich == supportRichText_) return;
   supportRichText_ = rich;
+  Invalidate();
+}
+void Text::SetFontStyle(FontStyle style) {
+  if (style == fontStyle_) return;
+  fontStyle_ = style;
   Invalidate();
 }
 void Text::SetFont(Font* font) {
@@ -311,6 +339,9 @@ void Text::VisitFields(FieldVisitor& v) {
   bool rich = supportRichText_;
   VisitField(v, "supportRichText", rich);
   SetSupportRichText(rich);
+  FontStyle style = fontStyle_;
+  VisitField(v, "fontStyle", style);
+  SetFontStyle(style);
   Ref<Font> font = font_;
   VisitField(v, "font", font);
   if (!(font == font_)) {

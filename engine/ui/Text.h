@@ -19,6 +19,8 @@ enum class TextAnchor : int {
   LOWER_LEFT = 6, LOWER_CENTER = 7, LOWER_RIGHT = 8,
 };
 enum class HorizontalWrapMode : int { WRAP = 0, OVERFLOW = 1 };
+// The window draws bold text from a bold face; headless metrics are the same for both.
+enum class FontStyle : int { NORMAL = 0, BOLD = 1 };
 
 class Text : public CopyableComponent<Text, Graphic> {
  public:
@@ -35,6 +37,8 @@ class Text : public CopyableComponent<Text, Graphic> {
   void SetHorizontalOverflow(HorizontalWrapMode mode);
   bool SupportRichText() const { return supportRichText_; }
   void SetSupportRichText(bool rich);
+  FontStyle GetFontStyle() const { return fontStyle_; }
+  void SetFontStyle(FontStyle style);
   Font* GetFont() const { return font_.Get(); }
   void SetFont(Font* font);
 
@@ -59,6 +63,7 @@ class Text : public CopyableComponent<Text, Graphic> {
   TextAnchor alignment_ = TextAnchor::UPPER_LEFT;
   HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::WRAP;
   bool supportRichText_ = true;
+  FontStyle fontStyle_ = FontStyle::NORMAL;
   Ref<Font> font_;
 
   bool layoutValid_ = false;

@@ -43,7 +43,10 @@ void main() {
 
 }  // namespace
 
-CanvasRenderer::CanvasRenderer(const AtlasFont* font, GlTextureCache& textures) : font_(font), textures_(textures) {
+CanvasRenderer::CanvasRenderer(const AtlasFont* font, GlTextureCache& textures, const AtlasFont* boldFont)
+    : textures_(textures) {
+  regular_.font = font;
+  bold_.font = boldFont != nullptr ? boldFont : font;
   program_ = std::make_unique<GlProgram>(kVertex, kFragment, "canvas");
   uScreen_ = program_->Uniform("uScreen");
   uTexture_ = program_->Uniform("uTexture");
@@ -52,25 +55,50 @@ CanvasRenderer::CanvasRenderer(const AtlasFont* font, GlTextureCache& textures) 
       {2, GL_FLOAT, false, offsetof(Vertex, x)},
       {2, GL_FLOAT, false, offsetof(Vertex, u)},
       {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, rgba)}});
-  if (font_ != nullptr) {
-    atlas_ = GlTextureCache::UploadAlpha(AtlasFont::kAtlasSize, AtlasFont::kAtlasSize, font_->Pixels().data());
-  }
+  RefreshAtlases();
   items_.reserve(256);
   vertices_.reserve(4096);
   indices_.reserve(6144);
 }
 
 CanvasRenderer::~CanvasRenderer() {
-  if (atlas_ != 0) glDeleteTextures(1, &atlas_);
+  if (regular_.texture != 0) glDeleteTextures(1, &regular_.texture);
+  if (bold_.texture != 0 && bold_.texture != regular_.texture) glDeleteTextures(1, &bold_.texture);
+}
+
+void CanvasRenderer::RefreshAtlases() {
+  for (Atlas* a : {&regular_, &bold_}) {
+    if (a->font == nullptr) continue;
+    if (a != &regular_ && a->font == regular_.font) {
+      *a = regular_;
+      continue;
+    }
+    if (a->texture != 0 && a->version == a->font->Version()) continue;
+    a->texture = GlTextureCache::UploadAlpha(AtlasFont::kAtlasSize, AtlasFont::kAtlasSize, a->font->Pixels().data(),
+                                             a->texture);
+    a->version = a->font->Version();
+  }
+}
+
+const CanvasRenderer::Atlas* CanvasRenderer::AtlasOf(const ui::Graphic* g) const {
+  const auto* text = dynamic_cast<const ui::Text*>(g);
+  if (text == nullptr || regular_.font == nullptr) return nullptr;
+  if (text->GetFont() == bold_.font) return &bold_;
+  if (text->GetFont() == regular_.font) return &regular_;
+  return nullptr;
 }
 
 bool CanvasRenderer::AssignFonts() {
-  if (font_ == nullptr) return false;
+  if (regular_.font == nullptr) return false;
   bool changed = false;
   for (const ui::DrawItem& item : items_) {
     auto* text = dynamic_cast<ui::Text*>(item.graphic.Get());
-    if (text != nullptr && text->GetFont() == nullptr) {
-      text->SetFont(const_cast<AtlasFont*>(font_));
+    if (text == nullptr) continue;
+    const AtlasFont* wanted = text->GetFontStyle() == ui::FontStyle::BOLD ? bold_.font : regular_.font;
+    // A font set in content stays; ours follow the style.
+    const bool ours = text->GetFont() == nullptr || text->GetFont() == regular_.font || text->GetFont() == bold_.font;
+    if (ours && text->GetFont() != wanted) {
+      text->SetFont(const_cast<AtlasFont*>(wanted));
       changed = true;
     }
   }
@@ -84,7 +112,8 @@ void CanvasRenderer::BuildVertices(const ui::DrawItem& item, int width, int heig
   if (g == nullptr) return;
   const auto& mesh = g->Mesh().Vertices();
   auto* text = dynamic_cast<ui::Text*>(const_cast<ui::Graphic*>(g));
-  const ui::TextLayout* layout = text != nullptr && font_ != nullptr ? &text->CachedLayout() : nullptr;
+  const Atlas* atlas = AtlasOf(g);
+  const ui::TextLayout* layout = atlas != nullptr ? &text->CachedLayout() : nullptr;
   ui::Canvas* canvas = const_cast<ui::Graphic*>(g)->GetCanvas();
   const Camera* camera = canvas != nullptr ? canvas->RootCanvas().EventCamera() : nullptr;
   for (std::size_t i = 0; i < item.worldVertices.size(); ++i) {
@@ -97,7 +126,7 @@ void CanvasRenderer::BuildVertices(const ui::DrawItem& item, int width, int heig
     if (layout != nullptr && layout->CharacterCount() > 0) {
       // Quad k is character k (effects repeat the quads of the whole text).
       const char32_t c = layout->characters[(i / 4) % static_cast<std::size_t>(layout->CharacterCount())];
-      const AtlasFont::GlyphCell& cell = font_->Cell(c);
+      const AtlasFont::GlyphCell& cell = atlas->font->Cell(c);
       uv = Vector2(cell.u0 + uv.x * (cell.u1 - cell.u0), cell.v0 + (1.0f - uv.y) * (cell.v1 - cell.v0));
     }
     v.u = uv.x;
@@ -119,9 +148,10 @@ void CanvasRenderer::BuildVertices(const ui::DrawItem& item, int width, int heig
 void CanvasRenderer::Submit(const ui::DrawItem& item) {
   if (indices_.empty()) return;
   const ui::Graphic* g = item.graphic.Get();
-  const bool isText = font_ != nullptr && dynamic_cast<const ui::Text*>(g) != nullptr;
-  glBindTexture(GL_TEXTURE_2D, isText ? atlas_ : textures_.TextureOf(g != nullptr ? g->MainTexture() : nullptr));
-  glUniform1i(uAlphaOnly_, isText ? 1 : 0);
+  const Atlas* atlas = AtlasOf(g);
+  glBindTexture(GL_TEXTURE_2D,
+                atlas != nullptr ? atlas->texture : textures_.TextureOf(g != nullptr ? g->MainTexture() : nullptr));
+  glUniform1i(uAlphaOnly_, atlas != nullptr ? 1 : 0);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(unsigned)), indices_.data(),
@@ -137,6 +167,8 @@ void CanvasRenderer::Draw(World& world, int width, int height) {
     canvases->UpdateCanvases(world);
     canvases->CaptureDrawList(world, items_);
   }
+  // Glyphs new to the atlas joined it while the texts were laid out.
+  RefreshAtlases();
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

@@ -38,8 +38,8 @@ GlTextureCache::~GlTextureCache() {
   glDeleteTextures(1, &white_);
 }
 
-unsigned GlTextureCache::UploadAlpha(int width, int height, const std::uint8_t* data) {
-  return Upload(0, width, height, GL_R8, GL_RED, data);
+unsigned GlTextureCache::UploadAlpha(int width, int height, const std::uint8_t* data, unsigned texture) {
+  return Upload(texture, width, height, GL_R8, GL_RED, data);
 }
 
 GlTextureCache::Entry& GlTextureCache::Target(const RenderTexture& target) {

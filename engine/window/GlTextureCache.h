@@ -24,8 +24,8 @@ class GlTextureCache {
   unsigned White() const { return white_; }
   // The framebuffer a camera draws into for `target`, made (or remade at a new size) on use.
   unsigned FramebufferOf(const RenderTexture& target);
-  // A texture of one byte of coverage per pixel, read as red.
-  static unsigned UploadAlpha(int width, int height, const std::uint8_t* data);
+  // A texture of one byte of coverage per pixel, read as red; into `texture` when given.
+  static unsigned UploadAlpha(int width, int height, const std::uint8_t* data, unsigned texture = 0);
 
  private:
   struct Entry {

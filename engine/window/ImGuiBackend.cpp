@@ -47,16 +47,18 @@ void ImGuiBackend::EndPass() {
 void ImGuiBackend::Label(const std::optional<Rect>& given, std::string_view text, const GuiTextStyle& style,
                          const GuiState& state) {
   const ImU32 color = ToImColor(state.TextColor(style.textColor));
+  ImFont* font = style.bold && bold_ != nullptr ? bold_ : ImGui::GetFont();
   if (!given) {
+    ImGui::PushFont(font);
     ImGui::PushStyleColor(ImGuiCol_Text, color);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
     ImGui::PopStyleColor();
+    ImGui::PopFont();
     return;
   }
   const Rect placed = Placed(*given, state);
   const Rect* rect = &placed;
   const float size = style.fontSize > 0 ? static_cast<float>(style.fontSize) : ImGui::GetFontSize();
-  ImFont* font = ImGui::GetFont();
   const float wrap = style.wordWrap ? rect->width : 0.0f;
   const ImVec2 extent = font->CalcTextSizeA(size, 1e9f, wrap, text.data(), text.data() + text.size());
   const int a = static_cast<int>(style.alignment);

@@ -8,13 +8,16 @@
 #include "engine/gui/GuiBackend.h"
 
 struct ImVec2;
+struct ImFont;
 
 namespace engine {
 
 class ImGuiBackend final : public GuiBackend {
  public:
-  // `textureOf` gives the GL texture name of an engine texture (0 draws nothing).
-  explicit ImGuiBackend(std::function<unsigned(const Texture*)> textureOf) : textureOf_(std::move(textureOf)) {
+  // `textureOf` gives the GL texture name of an engine texture (0 draws nothing); bold labels
+  // use `boldFont` (ImGuiLayer::BoldFont), or the default font without one.
+  explicit ImGuiBackend(std::function<unsigned(const Texture*)> textureOf, ImFont* boldFont = nullptr)
+      : textureOf_(std::move(textureOf)), bold_(boldFont) {
     origins_.reserve(16);
   }
 
@@ -40,6 +43,7 @@ class ImGuiBackend final : public GuiBackend {
   Vector2 Origin() const { return origins_.empty() ? Vector2(0.0f, 0.0f) : origins_.back(); }
 
   std::function<unsigned(const Texture*)> textureOf_;
+  ImFont* bold_ = nullptr;
   std::vector<Vector2> origins_;  // top-left of the current window or area, screen pixels
   int nextId_ = 0;
   bool inPass_ = false;

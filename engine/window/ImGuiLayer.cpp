@@ -5,19 +5,16 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
-#include <filesystem>
-
-#include "engine/window/AtlasFont.h"
 #include "engine/window/GameWindow.h"
+#include "engine/window/GuiFonts.h"
 
 namespace engine {
 
-ImGuiLayer::ImGuiLayer(GameWindow& window) {
+ImGuiLayer::ImGuiLayer(GameWindow& window) : fonts_(std::make_unique<GuiFonts>()) {
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // GUI windows are placed by the game, nothing to remember
-  std::error_code ec;
-  if (std::filesystem::exists(AtlasFont::kDefaultFile, ec)) io.Fonts->AddFontFromFileTTF(AtlasFont::kDefaultFile, 16.0f);
+  fonts_->AddTo(*io.Fonts);
   ImGui_ImplSDL2_InitForOpenGL(window.Handle(), window.GlContext());
   ImGui_ImplOpenGL3_Init("#version 330 core");
   window.AddListener([](const SDL_Event& e) { ImGui_ImplSDL2_ProcessEvent(&e); });
@@ -28,6 +25,8 @@ ImGuiLayer::~ImGuiLayer() {
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
 }
+
+ImFont* ImGuiLayer::BoldFont() const { return fonts_->Bold(); }
 
 void ImGuiLayer::BeginFrame() {
   ImGui_ImplOpenGL3_NewFrame();

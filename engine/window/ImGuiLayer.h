@@ -1,7 +1,14 @@
 #pragma once
-// Dear ImGui on the window: its context with DejaVu Sans, the SDL2 and OpenGL3 backends that
-// Debian's libimgui carries, the window's events, and a frame around each world step.
+// Dear ImGui on the window: its context with the GUI fonts (engine/window/GuiFonts.h), the SDL2
+// and OpenGL3 backends that Debian's libimgui carries, the window's events, and a frame around
+// each world step.
+#include <memory>
+
+struct ImFont;
+
 namespace engine {
+
+class GuiFonts;
 
 class GameWindow;
 
@@ -16,6 +23,12 @@ class ImGuiLayer {
   void BeginFrame();
   // After the scene and the canvases: the GUI on top.
   void Render();
+
+  // For labels in a bold style; null when the bold face is not installed.
+  ImFont* BoldFont() const;
+
+ private:
+  std::unique_ptr<GuiFonts> fonts_;
 };
 
 }  // namespace engine

@@ -109,5 +109,21 @@ TEST_F(TextTest, TypingGrowsTheMeshCharacterByCharacterAndCountsCodePoints) {
   EXPECT_EQ(text->CachedLayout().characters, U"Zo\uFFFD");
 }
 
+TEST_F(TextTest, WideCharactersMeasureAWholeSizeHeadless) {
+  // The distance label: two digits at half a size, "米" a whole one; the style keeps the metrics.
+  text->SetText("12\u7C73");
+  text->SetFontStyle(FontStyle::BOLD);
+  text->SetHorizontalOverflow(HorizontalWrapMode::OVERFLOW);
+  EXPECT_FLOAT_EQ(text->PreferredWidth(), 40.0f);
+  for (const char32_t wide : {U'\u7C73', U'\u5BFB', U'\uFF01', U'\u3002', U'\uAC00'}) {
+    EXPECT_TRUE(IsWideCharacter(wide)) << static_cast<unsigned>(wide);
+    EXPECT_FLOAT_EQ(GlyphAdvance(nullptr, wide, 20), 20.0f);
+  }
+  for (const char32_t narrow : {U'a', U'\u00D7', U'\u00EB', U'\u2014'}) {
+    EXPECT_FALSE(IsWideCharacter(narrow)) << static_cast<unsigned>(narrow);
+    EXPECT_FLOAT_EQ(GlyphAdvance(nullptr, narrow, 20), 10.0f);
+  }
+}
+
 }  // namespace
 }  // namespace engine::ui

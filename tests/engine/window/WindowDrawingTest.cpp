@@ -191,4 +191,74 @@ TEST_F(WindowDrawingTest, ImmediateGuiButtonsDrawThroughDearImGui) {
   engine::GuiSystem::Of(world).SetBackend(nullptr);
 }
 
+// Lit pixels (red above 128) in a box.
+int LitIn(const engine::CapturedFrame& f, int x0, int y0, int x1, int y1) {
+  int lit = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) lit += f.rgb[(static_cast<std::size_t>(y) * f.width + x) * 3] > 128 ? 1 : 0;
+  }
+  return lit;
+}
+
+TEST_F(WindowDrawingTest, CanvasTextDrawsWideCharactersAndBoldFromTheBoldFace) {
+  auto font = engine::AtlasFont::LoadRegular();
+  auto bold = engine::AtlasFont::LoadBold();
+  if (!font || !bold || !font->HasGlyph(U'\u7C73')) GTEST_SKIP() << "fonts missing: run scripts/install-deps";
+  engine::CanvasRenderer canvas(font.get(), *textures, bold.get());
+  engine::SceneObject& root = world.CreateObject("Canvas");
+  root.AddComponent<engine::ui::Canvas>().UpdatePlacement();
+  // The same "米" twice, regular on the left and bold on the right.
+  engine::ui::Text* texts[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    engine::ui::RectTransform& r = Element("Label", root.GetTransform(), {k == 0 ? -80.0f : 80.0f, 0.0f}, {120.0f, 80.0f});
+    texts[k] = &r.GetSceneObject().AddComponent<engine::ui::Text>();
+    texts[k]->SetFontSize(64);
+    texts[k]->SetText("\u7C73");
+  }
+  texts[1]->SetFontStyle(engine::ui::FontStyle::BOLD);
+  world.Step();
+  Clear();
+  canvas.Draw(world, kW, kH);
+  const engine::CapturedFrame f = engine::FrameCapture::ReadFramebuffer(kW, kH);
+  EXPECT_EQ(texts[0]->GetFont(), font.get());
+  EXPECT_EQ(texts[1]->GetFont(), bold.get());
+  const int regular = LitIn(f, 20, 80, 160, 160);
+  const int heavy = LitIn(f, 180, 80, 320, 160);
+  EXPECT_GT(regular, 300);  // a glyph, not the '?' of a missing one
+  EXPECT_GT(heavy, regular * 11 / 10);
+}
+
+class GuiLabels : public engine::Component {
+ public:
+  void OnGui() override {
+    engine::GuiTextStyle style;
+    style.fontSize = 40;
+    engine::ImmediateGui::Label(engine::Rect(10.0f, 80.0f, 140.0f, 60.0f), "12\u7C73", style);
+    style.bold = true;
+    engine::ImmediateGui::Label(engine::Rect(170.0f, 80.0f, 140.0f, 60.0f), "12\u7C73", style);
+  }
+};
+
+TEST_F(WindowDrawingTest, ImmediateGuiLabelsDrawTheDistanceUnitAndBold) {
+  engine::ImGuiLayer layer(*window);
+  if (layer.BoldFont() == nullptr) GTEST_SKIP() << "fonts missing: run scripts/install-deps";
+  engine::GuiSystem::Of(world).SetBackend(std::make_unique<engine::ImGuiBackend>(
+      [this](const engine::Texture* t) { return textures->TextureOf(t); }, layer.BoldFont()));
+  world.CreateObject("Gui").AddComponent<GuiLabels>();
+  for (int i = 0; i < 2; ++i) {
+    window->PumpEvents();
+    layer.BeginFrame();
+    world.Step();
+    Clear();
+    layer.Render();
+  }
+  const engine::CapturedFrame f = engine::FrameCapture::ReadFramebuffer(kW, kH);
+  // Inside the labels' rectangles (GUI y runs down, the frame's rows too).
+  const int regular = LitIn(f, 10, 80, 150, 140);
+  const int heavy = LitIn(f, 170, 80, 310, 140);
+  EXPECT_GT(regular, 150);
+  EXPECT_GT(heavy, regular * 11 / 10);
+  engine::GuiSystem::Of(world).SetBackend(nullptr);
+}
+
 }  // namespace
