@@ -193,4 +193,38 @@ TEST_F(WindowRunTest, WithoutADisplayTheRunNamesHeadlessAndXvfb) {
   EXPECT_NE(err.find("vorlat: no window"), std::string::npos) << err;
 }
 
+// A half-transparent sheet before a red wall: the screenshot's centre pixel shows both.
+TEST_F(WindowRunTest, UnderXvfbAHalfTransparentSheetShowsTheWallBehindIt) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::filesystem::path content = dir / "see-through";
+  std::filesystem::create_directories(content / "scenes");
+  std::ofstream(content / "build.json") << R"({"scenes": ["Glass"]})";
+  std::ofstream(content / "scenes" / "Glass.json") << R"({"objects": [
+ {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": {"x": 0, "y": 0, "z": -6}},
+  "components": [{"type": "Camera", "fields": {"clearColor": {"r": 0, "g": 0, "b": 0, "a": 1}}}]},
+ {"name": "Wall", "transform": {"position": {"x": 0, "y": 0, "z": 10}, "scale": {"x": 40, "y": 40, "z": 1}},
+  "components": [{"type": "MeshFilter", "fields": {"mesh": "Quad"}},
+   {"type": "MeshRenderer", "fields": {"materials": [{"shader": "Unlit", "color": {"r": 1, "g": 0, "b": 0, "a": 1}}]}}]},
+ {"name": "Sheet", "transform": {"scale": {"x": 2, "y": 2, "z": 1}},
+  "components": [{"type": "MeshFilter", "fields": {"mesh": "Quad"}},
+   {"type": "MeshRenderer", "fields": {"materials": [{"shader": "Transparent", "twoSided": true,
+     "color": {"r": 0, "g": 0, "b": 1, "a": 0.5}}]}}]}]})";
+  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'", "--frames 40 --screenshot-at 0.3 glass.png",
+                               content);
+  ASSERT_EQ(code, 0) << err;
+  int w = 0, h = 0, channels = 0;
+  unsigned char* rgb = stbi_load((dir / "glass.png").string().c_str(), &w, &h, &channels, 3);
+  ASSERT_NE(rgb, nullptr) << err;
+  auto at = [&](int x, int y, int c) { return static_cast<int>(rgb[(static_cast<std::size_t>(y) * w + x) * 3 + c]); };
+  // Half the wall's red through the sheet in the middle, and half the sheet's lit blue; the
+  // plain wall near the corner.
+  EXPECT_NEAR(at(640, 360, 0), 128, 4);
+  EXPECT_EQ(at(640, 360, 1), 0);
+  EXPECT_GT(at(640, 360, 2), 60);
+  EXPECT_LE(at(640, 360, 2), 128);
+  EXPECT_EQ(at(20, 20, 0), 255);
+  EXPECT_EQ(at(20, 20, 2), 0);
+  stbi_image_free(rgb);
+}
+
 }  // namespace
