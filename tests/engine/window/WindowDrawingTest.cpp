@@ -58,6 +58,17 @@ class WindowDrawingTest : public ::testing::Test {
     textures.reset();
   }
   void Clear() { engine::ClearTestFrame(kW, kH); }
+  // The immediate-mode GUI's second frame (the first sets ImGui up).
+  engine::CapturedFrame GuiFrame(engine::ImGuiLayer& layer) {
+    for (int i = 0; i < 2; ++i) {
+      window->PumpEvents();
+      layer.BeginFrame();
+      world.Step();
+      Clear();
+      layer.Render();
+    }
+    return engine::FrameCapture::ReadFramebuffer(kW, kH);
+  }
   // The pixel at (x, y) from the top-left corner.
   engine::Color32 At(const engine::CapturedFrame& f, int x, int y) const {
     const std::size_t i = (static_cast<std::size_t>(y) * f.width + x) * 3;
@@ -178,14 +189,7 @@ TEST_F(WindowDrawingTest, ImmediateGuiButtonsDrawThroughDearImGui) {
   engine::GuiSystem::Of(world).SetBackend(
       std::make_unique<engine::ImGuiBackend>([this](const engine::Texture* t) { return textures->TextureOf(t); }));
   world.CreateObject("Gui").AddComponent<GuiButton>();
-  for (int i = 0; i < 2; ++i) {  // the first frame sets ImGui up
-    window->PumpEvents();
-    layer.BeginFrame();
-    world.Step();
-    Clear();
-    layer.Render();
-  }
-  const engine::CapturedFrame f = engine::FrameCapture::ReadFramebuffer(kW, kH);
+  const engine::CapturedFrame f = GuiFrame(layer);
   EXPECT_NE(At(f, 70, 40), engine::Color32(0, 0, 0, 255));  // the button, top-left origin
   EXPECT_EQ(At(f, 250, 200), engine::Color32(0, 0, 0, 255));
   engine::GuiSystem::Of(world).SetBackend(nullptr);
@@ -245,14 +249,7 @@ TEST_F(WindowDrawingTest, ImmediateGuiLabelsDrawTheDistanceUnitAndBold) {
   engine::GuiSystem::Of(world).SetBackend(std::make_unique<engine::ImGuiBackend>(
       [this](const engine::Texture* t) { return textures->TextureOf(t); }, layer.BoldFont()));
   world.CreateObject("Gui").AddComponent<GuiLabels>();
-  for (int i = 0; i < 2; ++i) {
-    window->PumpEvents();
-    layer.BeginFrame();
-    world.Step();
-    Clear();
-    layer.Render();
-  }
-  const engine::CapturedFrame f = engine::FrameCapture::ReadFramebuffer(kW, kH);
+  const engine::CapturedFrame f = GuiFrame(layer);
   // Inside the labels' rectangles (GUI y runs down, the frame's rows too).
   const int regular = LitIn(f, 10, 80, 150, 140);
   const int heavy = LitIn(f, 170, 80, 310, 140);
