@@ -10,6 +10,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerReader.h"
+#include "engine/animation/BoneClipReader.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLibrary.h"
@@ -88,6 +89,49 @@ std::optional<Json> ResourceDocument(World& world, std::string_view resourcePath
   file = p->string();
   return ReadJsonFile(*p);
 }
+
+// The element of the document list `key` whose "name" is `name`, and its path; null when absent.
+const Json* NamedEntry(const Json& parent, const char* key, const std::string& name, std::string& path) {
+  const auto list = parent.find(key);
+  if (list == parent.end() || !list->is_array()) return nullptr;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const Json& e = (*list)[i];
+    if (!e.is_object()) continue;
+    const auto n = e.find("name");
+    if (n != e.end() && n->is_string() && n->get<std::string>() == name) {
+      path += fmt::format("{}{}[{}]", path.empty() ? "" : ".", key, i);
+      return &e;
+    }
+  }
+  return nullptr;
+}
+
+// Gives the states of `controller`, read from `document` in `file`, the bone clips of its clip
+// folder that they name; a state whose document gives no length takes its clip's.
+void FindStateClips(AnimationSystem& system, ContentLibrary& library, AnimatorController& controller,
+                    const Json& document, const std::string& file) {
+  if (controller.clipFolder.empty()) return;
+  for (AnimatorLayer& layer : controller.layers) {
+    std::string layerPath;
+    const Json* layerDoc = NamedEntry(document, "layers", layer.name, layerPath);
+    for (AnimatorState& state : layer.states) {
+      if (state.clipName.empty()) continue;
+      std::string statePath = layerPath;
+      const Json* stateDoc = layerDoc != nullptr ? NamedEntry(*layerDoc, "states", state.name, statePath) : nullptr;
+      const std::string clipPath = controller.clipFolder + "/" + state.clipName;
+      if (!library.ResourceFile(clipPath)) {
+        ReportContentError(file, statePath.empty() ? "clip" : statePath + ".clip",
+                           "no bone clip at resource path '" + clipPath + "'; the state poses nothing");
+        continue;
+      }
+      state.motion = system.LoadBoneClip(clipPath);
+      const bool lengthGiven = stateDoc != nullptr && stateDoc->contains("length");
+      if (state.motion != nullptr && !lengthGiven && state.motion->Length() > 0.0f) {
+        state.clipLength = state.motion->Length();
+      }
+    }
+  }
+}
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimationSystem::LoadController(std::string_view resourcePath) {
@@ -97,7 +141,9 @@ std::shared_ptr<const AnimatorController> AnimationSystem::LoadController(std::s
   const TypeRegistry* types = nullptr;
   if (std::optional<Json> doc = ResourceDocument(world_, resourcePath, "animator controller", file, types)) {
     AnimatorControllerReader reader(*types, file);
-    result = reader.Read(*doc);
+    std::shared_ptr<AnimatorController> read = reader.Read(*doc);
+    if (read != nullptr) FindStateClips(*this, *world_.GetSystem<ContentLibrary>(), *read, *doc, file);
+    result = std::move(read);
   }
   controllers_.emplace(std::string(resourcePath), result);
   return result;
@@ -122,6 +168,18 @@ std::shared_ptr<const MotionClip> AnimationSystem::LoadClip(std::string_view res
     result = clip;
   }
   clips_.emplace(std::string(resourcePath), result);
+  return result;
+}
+
+std::shared_ptr<const BoneClip> AnimationSystem::LoadBoneClip(std::string_view resourcePath) {
+  if (auto it = boneClips_.find(resourcePath); it != boneClips_.end()) return it->second;
+  std::shared_ptr<const BoneClip> result;
+  std::string file;
+  const TypeRegistry* types = nullptr;
+  if (std::optional<Json> doc = ResourceDocument(world_, resourcePath, "bone clip", file, types)) {
+    result = ReadBoneClip(*doc, file, std::filesystem::path(std::string(resourcePath)).filename().string());
+  }
+  boneClips_.emplace(std::string(resourcePath), result);
   return result;
 }
 

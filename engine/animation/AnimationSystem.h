@@ -1,7 +1,7 @@
 #pragma once
 // Steps the animators and clip players of the world in the frame's animation stage, in the order
 // they were enabled. Animators and players join it themselves when enabled. Also reads and keeps
-// the controller and clip documents of the world's content library.
+// the controller, clip and bone clip documents of the world's content library.
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +14,7 @@
 namespace engine {
 
 class Animator;
+class BoneClip;
 class ClipPlayer;
 struct AnimatorController;
 struct MotionClip;
@@ -32,11 +33,14 @@ class AnimationSystem final : public WorldSystem {
   void Add(ClipPlayer& player);
   void Remove(ClipPlayer& player);
 
-  // The controller document (see AnimatorControllerReader.h) or clip document (see MotionClip.h) at
-  // a resource path of the world's content library, read once and shared. Null, reported once,
-  // when there is no library, no such resource, or the document is broken beyond use.
+  // The controller document (see AnimatorControllerReader.h), clip document (see MotionClip.h) or
+  // bone clip document (see BoneClip.h) at a resource path of the world's content library, read
+  // once and shared. Null, reported once, when there is no library, no such resource, or the
+  // document is broken beyond use. A controller's states get their bone clips from its clip
+  // folder, and the clip's length where the document gives the state none.
   std::shared_ptr<const AnimatorController> LoadController(std::string_view resourcePath);
   std::shared_ptr<const MotionClip> LoadClip(std::string_view resourcePath);
+  std::shared_ptr<const BoneClip> LoadBoneClip(std::string_view resourcePath);
 
  private:
   template <class T>
@@ -47,6 +51,7 @@ class AnimationSystem final : public WorldSystem {
   World& world_;
   std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
   std::map<std::string, std::shared_ptr<const MotionClip>, std::less<>> clips_;
+  std::map<std::string, std::shared_ptr<const BoneClip>, std::less<>> boneClips_;
   std::vector<Ref<Animator>> animators_;
   std::vector<Ref<ClipPlayer>> players_;
 };

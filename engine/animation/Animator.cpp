@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -8,6 +9,7 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorHash.h"
+#include "engine/animation/BoneClip.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -26,6 +28,8 @@ Animator::Animator(const Animator& other)
       controllerPath(other.controllerPath),
       boneMap(other.boneMap),
       controller_(other.controller_),
+      rest_(other.rest_),
+      restKnown_(other.restKnown_),
       speed_(other.speed_) {
   Build();
 }
@@ -83,6 +87,7 @@ void Animator::Build() {
   behaviours_.clear();
   clips_.clear();
   reported_.clear();
+  posed_ = 0;
   if (!controller_) return;
   const AnimatorController& c = *controller_;
   const std::string ctx = c.name.empty() ? std::string("animator controller") : "animator controller '" + c.name + "'";
@@ -147,6 +152,10 @@ void Animator::Build() {
     l.desc = &ld;
     l.nameHash = AnimatorHash(ld.name);
     l.weight = li == 0 ? 1.0f : ld.defaultWeight;
+    if (!ld.boneMask.empty()) {
+      l.mask = 0;
+      for (HumanBone bone : ld.boneMask) l.mask |= BoneBit(bone);
+    }
     for (const AnimatorState& sd : ld.states) {
       State s;
       s.desc = &sd;
@@ -181,6 +190,8 @@ void Animator::Build() {
         behaviours_.push_back(std::move(b));
       }
       s.behaviourEnd = static_cast<int>(behaviours_.size());
+      s.clip = sd.motion.get();
+      if (s.clip != nullptr) posed_ |= s.clip->AnimatedBones() & l.mask;
       l.states.push_back(std::move(s));
       if (!sd.clipName.empty()) {
         const bool known = std::any_of(clips_.begin(), clips_.end(),
@@ -496,6 +507,7 @@ void Animator::CrossFadeInFixedTime(int stateHash, float seconds, int layer, flo
 // ---- Bones -----------------------------------------------------------------------------------
 
 void Animator::RefreshBones() {
+  const std::array<Ref<Transform>, kHumanBoneCount> before = bones_;
   bones_.fill(Ref<Transform>());
   for (const BoneMapEntry& e : boneMap) {
     const std::optional<HumanBone> bone = HumanBoneFromName(e.bone);
@@ -505,6 +517,21 @@ void Animator::RefreshBones() {
     }
     bones_[static_cast<int>(*bone)] = e.transform;
   }
+  for (int b = 0; b < kHumanBoneCount; ++b) {
+    const Transform* t = bones_[b].Get();
+    const BoneSet bit = BoneSet{1} << b;
+    // A bone already known keeps its rest pose (it may stand posed now), unless it moved house.
+    const bool rebound = before[b] && before[b] != bones_[b];
+    if (t == nullptr || ((restKnown_ & bit) != 0 && !rebound)) continue;
+    rest_[b] = BonePose{t->LocalPosition(), t->LocalRotation()};
+    restKnown_ |= bit;
+  }
+}
+
+const BonePose& Animator::RestPose(HumanBone bone) const {
+  static const BonePose kNone{};
+  const int i = static_cast<int>(bone);
+  return i >= 0 && i < kHumanBoneCount ? rest_[i] : kNone;
 }
 
 Transform* Animator::GetBoneTransform(HumanBone bone) const {
@@ -544,8 +571,47 @@ void Animator::Step(float deltaTime) {
       p.consumed = false;
     }
   }
+  PoseBones();
   busy_ = false;
   RunDeferred();
+}
+
+namespace {
+// Seconds into a state's clip at the state's normalized time.
+float ClipTime(const BoneClip& clip, bool loop, float normalizedTime) {
+  const float cycle = loop ? normalizedTime - std::floor(normalizedTime) : std::clamp(normalizedTime, 0.0f, 1.0f);
+  return cycle * clip.Length();
+}
+}  // namespace
+
+void Animator::PoseBones() {
+  if (posed_ == 0) return;
+  mixer_.Begin(rest_);
+  for (const Layer& l : layers_) {
+    if (l.current < 0) continue;
+    const State& current = l.states[l.current];
+    PoseMixer::Layer in;
+    in.clip = current.clip;
+    if (in.clip != nullptr) in.time = ClipTime(*in.clip, current.desc->loop, l.time);
+    if (l.next >= 0) {
+      const State& next = l.states[l.next];
+      in.crossFading = true;
+      in.next = next.clip;
+      if (in.next != nullptr) in.nextTime = ClipTime(*in.next, next.desc->loop, l.nextTime);
+      in.fade = l.durationSeconds > 0.0f ? l.elapsed / l.durationSeconds : 1.0f;
+    }
+    in.weight = l.weight;
+    in.mask = l.mask;
+    mixer_.AddLayer(in);
+  }
+  const HumanPose& pose = mixer_.Pose();
+  for (BoneSet bones = posed_; bones != 0; bones &= bones - 1) {
+    const int b = std::countr_zero(bones);
+    if (Transform* t = bones_[b].Get()) {
+      t->SetLocalPosition(pose[b].position);
+      t->SetLocalRotation(pose[b].rotation);
+    }
+  }
 }
 
 float Animator::Advance(const State& s, float time, float delta) const {

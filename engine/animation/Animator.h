@@ -1,7 +1,7 @@
 #pragma once
-// The animator: runs an animator controller's state machine on a scene object. There are no
-// skinned meshes here; what runs exactly is the timing: parameters, states and their normalized
-// times, transitions, layer weights and the state behaviours.
+// The animator: runs an animator controller's state machine on a scene object: parameters, states
+// and their normalized times, transitions, layer weights and the state behaviours; and poses the
+// character's bones from the bone clips its states play.
 //
 // Timing (the animation step of every frame, scaled time x Speed()):
 // - A state advances by delta x speed x speed parameter / length per step. Looping states' normalized
@@ -19,6 +19,17 @@
 // - Play and CrossFade take effect at the layer's next step; a request replaces a transition in
 //   progress (its destination, never entered, is dropped).
 // - A disabled animator holds still and carries on where it was when enabled again.
+//
+// Posing (at the end of every step, after the move hooks; timing and hooks are the same with or
+// without clips):
+// - A state's clip is sampled at the state's normalized time: the fraction of its cycle (looping)
+//   or of its one run (clamped to 0..1) times the clip's length.
+// - Layers mix from the first up. Each replaces the pose beneath on the bones its clips move and
+//   its bone mask allows, by its weight (the first layer starts at 1). In a transition the layer
+//   plays a cross-fade from its state's clip to the next state's by the transition's progress.
+// - Bones are those of the bone map; their local poses when the map is read (at creation) are the
+//   rest pose, which a bone that no clip moves this step returns to. Bones that no clip of the
+//   controller ever moves are left alone.
 #include <array>
 #include <limits>
 #include <memory>
@@ -28,6 +39,8 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/HumanBone.h"
+#include "engine/animation/HumanPose.h"
+#include "engine/animation/PoseMixer.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/animation/StateInfo.h"
 #include "engine/core/Component.h"
@@ -145,8 +158,12 @@ class Animator : public CopyableComponent<Animator> {
   // ---- Humanoid bones ---------------------------------------------------------------------
   // The transform the bone map gives the bone; null when absent or destroyed.
   Transform* GetBoneTransform(HumanBone bone) const;
-  // Reads `boneMap` again (done at creation); unknown bone names are logged.
+  // Reads `boneMap` again (done at creation); unknown bone names are logged. A bone newly mapped
+  // to a transform takes that transform's local pose as its rest pose; a copied animator keeps the
+  // rest pose of the one it copies.
   void RefreshBones();
+  // The local pose a bone returns to when no clip moves it.
+  const BonePose& RestPose(HumanBone bone) const;
 
   // One animation step of `deltaTime` seconds (the animation system calls it every frame).
   void Step(float deltaTime);
@@ -175,6 +192,7 @@ class Animator : public CopyableComponent<Animator> {
     std::vector<Transition> transitions;
     int behaviourBegin = 0;
     int behaviourEnd = 0;
+    const BoneClip* clip = nullptr;  // owned by the controller
   };
   struct Request {
     RequestKind kind = RequestKind::NONE;
@@ -189,6 +207,7 @@ class Animator : public CopyableComponent<Animator> {
     int defaultState = -1;
     std::vector<State> states;
     std::vector<Transition> anyState;
+    BoneSet mask = kAllBones;
     float weight = 0.0f;
     int current = -1;
     float time = 0.0f;
@@ -232,6 +251,7 @@ class Animator : public CopyableComponent<Animator> {
   void RunHooks(Hook hook, int layer, int state, float time);
   StateInfo MakeInfo(const Layer& l, int state, float time) const;
   float SpeedMultiplier(const State& s) const;
+  void PoseBones();
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<Layer> layers_;
@@ -239,6 +259,10 @@ class Animator : public CopyableComponent<Animator> {
   std::vector<std::unique_ptr<StateBehaviour>> behaviours_;
   std::vector<AnimatorClip> clips_;
   std::array<Ref<Transform>, kHumanBoneCount> bones_{};
+  HumanPose rest_{};
+  BoneSet restKnown_ = 0;
+  BoneSet posed_ = 0;  // the bones some clip of the controller moves
+  PoseMixer mixer_;
   mutable std::vector<int> reported_;
   float speed_ = 1.0f;
   // While hooks may run (the step, a rebind), controller changes and rebinds wait for the end.

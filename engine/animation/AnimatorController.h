@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/HumanBone.h"
+
 namespace engine {
 
+class BoneClip;
 class StateBehaviour;
 
 enum class AnimatorParameterKind : int { FLOAT = 0, INT = 1, BOOL = 2, TRIGGER = 3 };
@@ -63,6 +66,9 @@ struct AnimatorState {
   std::string tag;
   std::string clipName;      // may be empty: a state without a clip
   float clipLength = 1.0f;   // seconds; a state without a clip (or of length 0) runs 1 s per cycle
+  // The bone curves the state plays on the character's bones, sampled at the state's normalized
+  // time (so `clipLength` and `speed` set the pace); null poses nothing.
+  std::shared_ptr<const BoneClip> motion;
   float speed = 1.0f;
   std::string speedParameter;  // a float parameter that multiplies `speed`; empty for none
   bool loop = false;
@@ -75,12 +81,17 @@ struct AnimatorLayer {
   std::string name;
   float defaultWeight = 0.0f;  // the first layer always starts at 1
   std::string defaultState;    // empty: the first state
+  // The bones the layer's clips may move; empty for all.
+  std::vector<HumanBone> boneMask;
   std::vector<AnimatorState> states;
   std::vector<AnimatorTransition> anyStateTransitions;  // checked before the current state's own
 };
 
 struct AnimatorController {
   std::string name;
+  // Resource folder of the bone clips that the states name ("Clips/Humanoid": a state's clip
+  // "Walk" is "Clips/Humanoid/Walk"); empty when the states pose nothing.
+  std::string clipFolder;
   std::vector<AnimatorParameter> parameters;
   std::vector<AnimatorLayer> layers;
 };

@@ -45,8 +45,9 @@ std::shared_ptr<AnimatorController> AnimatorControllerReader::Read(const Json& d
     return nullptr;
   }
   auto c = std::make_shared<AnimatorController>();
-  in_.CheckKeys(document, "", {"name", "parameters", "layers"});
+  in_.CheckKeys(document, "", {"name", "clipFolder", "parameters", "layers"});
   in_.Get(document, "name", "", c->name);
+  in_.Get(document, "clipFolder", "", c->clipFolder);
   ReadList(document, "parameters", "", &AnimatorControllerReader::ReadParameter, c->parameters);
   ReadList(document, "layers", "", &AnimatorControllerReader::ReadLayer, c->layers);
   if (c->layers.empty()) in_.Error("layers", "the controller has no layers");
@@ -82,10 +83,23 @@ bool AnimatorControllerReader::ReadParameter(const Json& j, const std::string& p
 
 bool AnimatorControllerReader::ReadLayer(const Json& j, const std::string& path, AnimatorLayer& out) {
   if (!in_.ExpectObject(j, path)) return false;
-  in_.CheckKeys(j, path, {"name", "defaultWeight", "defaultState", "states", "anyStateTransitions"});
+  in_.CheckKeys(j, path, {"name", "defaultWeight", "defaultState", "boneMask", "states", "anyStateTransitions"});
   in_.Get(j, "name", path, out.name);
   in_.Get(j, "defaultWeight", path, out.defaultWeight);
   in_.Get(j, "defaultState", path, out.defaultState);
+  if (const Json* mask = in_.List(j, "boneMask", path)) {
+    for (std::size_t i = 0; i < mask->size(); ++i) {
+      const Json& name = (*mask)[i];
+      const std::optional<HumanBone> bone = name.is_string() ? HumanBoneFromName(name.get<std::string>()) : std::nullopt;
+      if (bone) {
+        out.boneMask.push_back(*bone);
+        continue;
+      }
+      const std::string problem =
+          name.is_string() ? "unknown bone '" + name.get<std::string>() + "'" : KindProblem("a bone name", name);
+      in_.Error(In::At(In::At(path, "boneMask"), i), problem + "; it is left out");
+    }
+  }
   ReadList(j, "states", path, &AnimatorControllerReader::ReadState, out.states);
   if (out.states.empty()) in_.Error(path, "layer '" + out.name + "' has no states");
   ReadList(j, "anyStateTransitions", path, &AnimatorControllerReader::ReadTransition, out.anyStateTransitions);

@@ -1,9 +1,9 @@
 #pragma once
 // Reads animator controller documents:
 //
-//   {"name": "Guard",
+//   {"name": "Guard", "clipFolder": "Clips/Humanoid",
 //    "parameters": [{"name": "Go", "kind": "TRIGGER", "default": false}, ...],   kinds FLOAT, INT, BOOL, TRIGGER
-//    "layers": [{"name": "Base", "defaultWeight": 1, "defaultState": "Idle",
+//    "layers": [{"name": "Base", "defaultWeight": 1, "defaultState": "Idle", "boneMask": ["Spine", ...],
 //                "states": [{"name", "tag", "clip", "length", "speed", "speedParameter", "loop",
 //                            "cycleOffset",
 //                            "behaviours": [{"type": registered class name, "fields": {...}}],

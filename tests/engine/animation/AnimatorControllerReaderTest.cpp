@@ -1,6 +1,8 @@
 // Controller documents: what is read, and how broken parts are reported and left out.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/animation/AnimatorControllerReader.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/content/TypeRegistry.h"
@@ -38,10 +40,10 @@ class ReaderTest : public ::testing::Test {
 };
 
 TEST_F(ReaderTest, ReadsEveryPartOfAController) {
-  auto c = Read(R"({"name": "Npc",
+  auto c = Read(R"({"name": "Npc", "clipFolder": "Clips/Npc",
     "parameters": [{"name": "Moving", "kind": "FLOAT", "default": 0.5}, {"name": "CoverStatus", "kind": "INT", "default": 3},
                    {"name": "Armed", "kind": "BOOL", "default": true}, {"name": "Shoot", "kind": "TRIGGER"}],
-    "layers": [{"name": "Base", "defaultWeight": 0.5, "defaultState": "B",
+    "layers": [{"name": "Base", "defaultWeight": 0.5, "defaultState": "B", "boneMask": ["Spine", "LeftHand"],
       "states": [
         {"name": "A", "tag": "T", "clip": "ClipA", "length": 2.5, "speed": 1.5, "speedParameter": "Moving",
          "loop": true, "cycleOffset": 0.25,
@@ -56,6 +58,7 @@ TEST_F(ReaderTest, ReadsEveryPartOfAController) {
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(errors, 0);
   EXPECT_EQ(c->name, "Npc");
+  EXPECT_EQ(c->clipFolder, "Clips/Npc");
   ASSERT_EQ(c->parameters.size(), 4u);
   EXPECT_FLOAT_EQ(c->parameters[0].defaultFloat, 0.5f);
   EXPECT_EQ(c->parameters[1].kind, AnimatorParameterKind::INT);
@@ -67,6 +70,7 @@ TEST_F(ReaderTest, ReadsEveryPartOfAController) {
   const engine::AnimatorLayer& l = c->layers[0];
   EXPECT_FLOAT_EQ(l.defaultWeight, 0.5f);
   EXPECT_EQ(l.defaultState, "B");
+  EXPECT_EQ(l.boneMask, (std::vector<engine::HumanBone>{engine::HumanBone::SPINE, engine::HumanBone::LEFT_HAND}));
   ASSERT_EQ(l.states.size(), 2u);
   const engine::AnimatorState& a = l.states[0];
   EXPECT_EQ(a.tag, "T");
@@ -128,6 +132,8 @@ TEST_F(ReaderTest, BrokenPartsAreReportedWithTheirPlaceAndLeftOut) {
        "layers[0].states[0].behaviours[0].fields.maxTurnTime", 1, 0, 1},
       {"state list not a list", R"({"name": "L", "states": {"name": "A"}})",
        "layers[0].states: expected an array, got object", 0, 0, 0},
+      {"unknown bone in a mask", R"({"name": "L", "boneMask": ["Spine", "Tail"], "states": [{"name": "A"}]})",
+       "layers[0].boneMask[1]: unknown bone 'Tail'", 1, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -154,4 +154,24 @@ TEST_F(CharacterTemplateTest, ClipPlayerFromATemplateAndAClipFromResources) {
   EXPECT_NEAR(gate->GetTransform().LocalPosition().y, 0.5f, 1e-5f);
 }
 
+TEST_F(CharacterTemplateTest, ControllerStatesFindTheirBoneClipsInTheClipFolder) {
+  engine::LogCapture log;
+  auto c = engine::AnimationSystem::Of(world).LoadController("Animators/Posed");
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(c->layers.size(), 1u);
+  const std::vector<engine::AnimatorState>& states = c->layers[0].states;
+  ASSERT_EQ(states.size(), 4u);
+  ASSERT_NE(states[0].motion, nullptr);
+  EXPECT_EQ(states[0].motion->name, "Wave");
+  EXPECT_FLOAT_EQ(states[0].clipLength, 1.5f);  // no length given: the clip's
+  EXPECT_EQ(states[1].motion, states[0].motion);  // read once
+  EXPECT_FLOAT_EQ(states[1].clipLength, 4.0f);
+  EXPECT_EQ(states[2].motion, nullptr);
+  EXPECT_EQ(states[3].motion, nullptr);
+  EXPECT_EQ(log.Count(engine::LogKind::ERROR), 1);
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR,
+                                "Posed.json: layers[0].states[2].clip: no bone clip at resource path 'Clips/Posed/Nope'"),
+            1) << (log.Entries().empty() ? "no error" : log.Entries()[0].text);
+}
+
 }  // namespace
