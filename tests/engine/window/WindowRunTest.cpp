@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <set>
 #include <sstream>
@@ -25,6 +26,12 @@ struct Picture {
   int width = 0;
   int height = 0;
   std::size_t colours = 0;  // distinct RGB values, counted up to a few
+  std::vector<unsigned char> rgb;
+
+  bool SameAt(const Picture& other, int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+    return rgb[i] == other.rgb[i] && rgb[i + 1] == other.rgb[i + 1] && rgb[i + 2] == other.rgb[i + 2];
+  }
 };
 
 Picture ReadPicture(const std::filesystem::path& file) {
@@ -37,10 +44,52 @@ Picture ReadPicture(const std::filesystem::path& file) {
   for (std::size_t i = 0; i < n && seen.size() < 8; ++i) {
     seen.insert((unsigned{data[3 * i]} << 16) | (unsigned{data[3 * i + 1]} << 8) | data[3 * i + 2]);
   }
+  p.rgb.assign(data, data + 3 * n);
   stbi_image_free(data);
   p.colours = seen.size();
   return p;
 }
+
+// A content root with one scene and one animator controller beside the shipped humanoid rig and
+// its clips.
+std::filesystem::path RigContent(const std::filesystem::path& dir, const std::string& scene,
+                                 const std::string& controllerName, const std::string& controller) {
+  const std::filesystem::path source = std::filesystem::path(VORLAT_SOURCE_DIR) / "content";
+  const std::filesystem::path content = dir / "rig-content";
+  std::filesystem::create_directories(content / "scenes");
+  std::filesystem::create_directories(content / "templates");
+  std::filesystem::create_directories(content / "resources" / "Animators");
+  std::filesystem::create_directories(content / "resources" / "Clips");
+  std::filesystem::copy_file(source / "templates" / "HumanoidRig.json", content / "templates" / "HumanoidRig.json");
+  std::filesystem::copy(source / "resources" / "Clips" / "Humanoid", content / "resources" / "Clips" / "Humanoid");
+  std::ofstream(content / "build.json") << R"({"scenes": ["Rig"]})";
+  std::ofstream(content / "scenes" / "Rig.json") << scene;
+  std::ofstream(content / "resources" / "Animators" / (controllerName + ".json")) << controller;
+  return content;
+}
+
+// A rig instance at (x, z), playing the controller "Animators/<controller>".
+std::string RigAt(float x, float z, const std::string& controller) {
+  std::ostringstream s;
+  s << R"({"template": "HumanoidRig", "transform": {"position": {"x": )" << x << R"(, "y": 0, "z": )" << z
+    << R"(}}, "overrides": [{"path": "", "component": "Animator", "fields": {"controllerPath": "Animators/)"
+    << controller << R"("}}]})";
+  return s.str();
+}
+
+std::string RigScene(const std::string& camera, const std::vector<std::string>& rigs) {
+  std::string s = R"({"objects": [
+ {"name": "Main Camera", "tag": "MainCamera", "transform": )" + camera + R"(, "components": [{"type": "Camera",
+   "fields": {"clearColor": {"r": 0.55, "g": 0.7, "b": 0.85, "a": 1}}}]},
+ {"name": "Ground", "transform": {"scale": {"x": 3, "y": 1, "z": 3}}, "components": [{"type": "MeshFilter", "fields": {"mesh": "Plane"}},
+   {"type": "MeshRenderer", "fields": {"materials": [{"color": {"r": 0.45, "g": 0.5, "b": 0.4, "a": 1}}]}}]})";
+  for (const std::string& r : rigs) s += ",\n " + r;
+  return s + "]}";
+}
+
+// The upper body's bones, for the layers that aim and shoot over the legs.
+constexpr const char* kUpperBody = R"(["Spine", "Chest", "Neck", "Head", "LeftUpperArm", "LeftLowerArm", "LeftHand",
+  "RightUpperArm", "RightLowerArm", "RightHand"])";
 
 class WindowRunTest : public ::testing::Test {
  protected:
@@ -183,6 +232,95 @@ TEST_F(WindowRunTest, HeadlessScreenshotsAreTheClearColourAndLateOnesAreReported
   EXPECT_EQ(p.colours, 1u);
   EXPECT_FALSE(std::filesystem::exists(dir / "late.png"));
   EXPECT_NE(err.find("screenshot 'late.png' at 5"), std::string::npos) << err;
+}
+
+// The rig in idle, crouch, prone, aim and death, one after the other, 1.5 s each: every shot
+// shows the body in another pose over the same background.
+TEST_F(WindowRunTest, UnderXvfbTheRigShowsItsPoses) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const char* kPoses[] = {"Idle", "Crouch", "Prone", "Aim", "Death"};
+  std::string states;
+  for (int i = 0; i < 5; ++i) {
+    states += std::string(i > 0 ? ", " : "") + R"({"name": ")" + kPoses[i] + R"(", "clip": ")" + kPoses[i] +
+              R"(", "length": 1.5)" +
+              (i < 4 ? std::string(R"(, "transitions": [{"to": ")") + kPoses[i + 1] +
+                           R"(", "hasExitTime": true, "duration": 0.25}])"
+                     : std::string()) +
+              "}";
+  }
+  const std::string controller =
+      R"({"name": "Poses", "clipFolder": "Clips/Humanoid", "layers": [{"name": "Base", "states": [)" + states + "]}]}";
+  // In front of the rig (it faces +z), a little to its right and looking slightly down.
+  const std::string camera =
+      R"({"position": {"x": 1.6, "y": 1.5, "z": 3.2}, "rotation": {"x": 12, "y": 206.5, "z": 0}})";
+  const std::filesystem::path content = RigContent(dir, RigScene(camera, {RigAt(0, 0, "Poses")}), "Poses", controller);
+  // Each shot in the middle of its pose's time, the last once the body has fallen.
+  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 640x360x24'",
+                               "--trace --window 640x360 --frames 520 --screenshot-at 0.9 p0.png --screenshot-at 2.6 p1.png "
+                               "--screenshot-at 4.1 p2.png --screenshot-at 5.6 p3.png --screenshot-at 8 p4.png",
+                               content);
+  ASSERT_EQ(code, 0) << err;
+  EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
+  std::vector<Picture> shots;
+  for (int i = 0; i < 5; ++i) {
+    shots.push_back(ReadPicture(dir / ("p" + std::to_string(i) + ".png")));
+    ASSERT_EQ(shots.back().width, 640) << kPoses[i] << "\n" << err;
+    ASSERT_EQ(shots.back().height, 360) << kPoses[i];
+  }
+  // Where no pose ever puts the body (the sky and the ground at the edges), all five agree.
+  for (int i = 1; i < 5; ++i) {
+    for (const auto& [x, y] : {std::pair{2, 2}, std::pair{637, 2}, std::pair{2, 357}, std::pair{637, 357}}) {
+      EXPECT_TRUE(shots[i].SameAt(shots[0], x, y)) << kPoses[i] << " at " << x << "," << y;
+    }
+  }
+  // Every two poses differ where the body is: in many pixels, all within the middle of the frame.
+  for (int i = 0; i < 5; ++i) {
+    for (int j = i + 1; j < 5; ++j) {
+      int differ = 0;
+      int outside = 0;
+      for (int y = 0; y < 360; ++y) {
+        for (int x = 0; x < 640; ++x) {
+          if (shots[i].SameAt(shots[j], x, y)) continue;
+          ++differ;
+          outside += x < 160 || x >= 480 ? 1 : 0;
+        }
+      }
+      EXPECT_GT(differ, 1500) << kPoses[i] << " and " << kPoses[j];
+      EXPECT_EQ(outside, 0) << kPoses[i] << " and " << kPoses[j];
+    }
+  }
+}
+
+// Thirty rigs walking and running, aiming, shooting and reloading over the legs, every state
+// cross-fading into the next: the frame time the run reports (for the README).
+TEST_F(WindowRunTest, UnderXvfbThirtyPosedCharactersRun) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  auto state = [](const char* name, const char* clip, bool loop, const char* next, float fade) {
+    std::ostringstream s;
+    s << R"({"name": ")" << name << R"(", "clip": ")" << clip << R"(", "loop": )" << (loop ? "true" : "false")
+      << R"(, "transitions": [{"to": ")" << next << R"(", "hasExitTime": true, "exitTime": )" << (loop ? 2 : 1)
+      << R"(, "duration": )" << fade << "}]}";
+    return s.str();
+  };
+  const std::string controller =
+      R"({"name": "Crowd", "clipFolder": "Clips/Humanoid", "layers": [{"name": "Base", "states": [)" +
+      state("Idle", "Idle", true, "Walk", 0.3f) + "," + state("Walk", "Walk", true, "Run", 0.3f) + "," +
+      state("Run", "Run", true, "Slow", 0.3f) + "," + state("Slow", "Walk", true, "Idle", 0.3f) +
+      R"(]}, {"name": "Shoot", "defaultWeight": 1, "boneMask": )" + kUpperBody + R"(, "states": [)" +
+      state("Aim", "Aim", true, "Shoot", 0.1f) + "," + state("Shoot", "Shoot", false, "Steady", 0.1f) + "," +
+      state("Steady", "Aim", false, "Reload", 0.2f) + "," + state("Reload", "Reload", false, "Aim", 0.2f) + "]}]}";
+  std::vector<std::string> rigs;
+  for (int i = 0; i < 30; ++i) rigs.push_back(RigAt(1.5f * (static_cast<float>(i % 6) - 2.5f), 2.0f * static_cast<float>(i / 6), "Crowd"));
+  // Facing the crowd (which faces +z) from behind its last row.
+  const std::string camera = R"({"position": {"x": 0, "y": 4, "z": 14}, "rotation": {"x": 18, "y": 180, "z": 0}})";
+  const std::filesystem::path content = RigContent(dir, RigScene(camera, rigs), "Crowd", controller);
+  const auto [code, err] =
+      Run("xvfb-run -a -s '-screen 0 1280x720x24'", "--trace --frames 240 --screenshot-at 3 crowd.png", content);
+  ASSERT_EQ(code, 0) << err;
+  EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
+  EXPECT_GT(ReadPicture(dir / "crowd.png").colours, 4u);
+  ASSERT_NE(err.find("frame time mean"), std::string::npos) << err;
+  std::cout << err.substr(err.find("frames ")) << std::flush;
 }
 
 TEST_F(WindowRunTest, WithoutADisplayTheRunNamesHeadlessAndXvfb) {

@@ -44,10 +44,11 @@ def mirror(p):
 
 # ---- Key poses ---------------------------------------------------------------------------------
 
+# The torso turns the left shoulder forward; both arms point ahead of the right shoulder.
 AIM = pose(
-    Spine=(0, -12, 0), Chest=(2, -6, 0), Head=(4, 14, 0),
-    RightUpperArm=(-82, -22, 10), RightLowerArm=(-35, 0, 0), RightHand=(0, 0, -10),
-    LeftUpperArm=(-78, 38, 0), LeftLowerArm=(-18, 0, 0),
+    Spine=(0, 15, 0), Chest=(2, 5, 0), Head=(4, -18, 0),
+    RightUpperArm=(-82, -25, 10), RightLowerArm=(-35, 0, 0), RightHand=(0, 0, -10),
+    LeftUpperArm=(-78, -5, 0), LeftLowerArm=(-18, 0, 0),
     LeftUpperLeg=(-8, 0, -5), RightUpperLeg=(6, 0, 5), RightLowerLeg=(6, 0, 0))
 
 CROUCH = pose(
@@ -105,7 +106,7 @@ CROUCHED_TAKEOFF = pose(
     LeftUpperArm=(35, 0, -10), RightUpperArm=(35, 0, 10))
 
 LEAN_LEFT = pose(
-    AIM, hips_pos=(-0.06, 1.0, 0), Spine=(0, -12, 14), Chest=(2, -6, 12), Head=(4, 14, -18),
+    AIM, hips_pos=(-0.06, 1.0, 0), Spine=(0, 15, 14), Chest=(2, 5, 12), Head=(4, -18, -18),
     LeftUpperLeg=(-8, 0, -14), RightUpperLeg=(6, 0, 10))
 
 # ---- Clips: (name, length, loop, [(time, pose), ...]) -------------------------------------------
@@ -127,19 +128,19 @@ CLIPS = [
     ("Prone", 2.0, True, [
         (0.0, PRONE), (1.0, pose(PRONE, Chest=(-3, 0, 0))), (2.0, PRONE)]),
     ("Aim", 2.0, True, [
-        (0.0, AIM), (1.0, pose(AIM, Chest=(3, -6, 0))), (2.0, AIM)]),
+        (0.0, AIM), (1.0, pose(AIM, Chest=(3, 5, 0))), (2.0, AIM)]),
     ("Shoot", 0.3, False, [
         (0.0, AIM),
-        (0.05, pose(AIM, Chest=(-6, -6, 0), Head=(0, 14, 0), RightUpperArm=(-94, -22, 10), LeftUpperArm=(-88, 38, 0))),
+        (0.05, pose(AIM, Chest=(-6, 5, 0), Head=(0, -18, 0), RightUpperArm=(-94, -25, 10), LeftUpperArm=(-88, -5, 0))),
         (0.3, AIM)]),
     ("Reload", 1.6, False, [
         (0.0, AIM),
         (0.25, pose(AIM, RightUpperArm=(-45, -15, 10), RightLowerArm=(-70, 0, 0),
-                    LeftUpperArm=(-20, 20, 0), LeftLowerArm=(-35, 0, 0), Head=(20, 5, 0))),
+                    LeftUpperArm=(-20, 20, 0), LeftLowerArm=(-35, 0, 0), Head=(20, -10, 0))),
         (0.75, pose(AIM, RightUpperArm=(-45, -15, 10), RightLowerArm=(-70, 0, 0),
-                    LeftUpperArm=(12, 0, -12), LeftLowerArm=(-60, 0, 0), Head=(25, 5, 0))),
+                    LeftUpperArm=(12, 0, -12), LeftLowerArm=(-60, 0, 0), Head=(25, -10, 0))),
         (1.15, pose(AIM, RightUpperArm=(-45, -15, 10), RightLowerArm=(-70, 0, 0),
-                    LeftUpperArm=(-40, 25, 0), LeftLowerArm=(-85, 0, 0), Head=(20, 5, 0))),
+                    LeftUpperArm=(-40, 25, 0), LeftLowerArm=(-85, 0, 0), Head=(20, -10, 0))),
         (1.6, AIM)]),
     ("Hit", 0.6, False, [
         (0.0, pose()),
@@ -157,9 +158,9 @@ CLIPS = [
         (1.2, LYING_ON_BACK),
         (1.4, pose(LYING_ON_BACK, Head=(-4, 28, 0)))]),
     ("CoverLeanLeft", 2.0, True, [
-        (0.0, LEAN_LEFT), (1.0, pose(LEAN_LEFT, Chest=(3, -6, 12))), (2.0, LEAN_LEFT)]),
+        (0.0, LEAN_LEFT), (1.0, pose(LEAN_LEFT, Chest=(3, 5, 12))), (2.0, LEAN_LEFT)]),
     ("CoverLeanRight", 2.0, True, [
-        (0.0, mirror(LEAN_LEFT)), (1.0, pose(mirror(LEAN_LEFT), Chest=(3, 6, -12))), (2.0, mirror(LEAN_LEFT))]),
+        (0.0, mirror(LEAN_LEFT)), (1.0, pose(mirror(LEAN_LEFT), Chest=(3, -5, -12))), (2.0, mirror(LEAN_LEFT))]),
     ("LadderClimb", 1.0, True, [
         (0.0, CLIMB), (0.5, mirror(CLIMB)), (1.0, CLIMB)]),
     ("Jump", 0.9, False, [
