@@ -6,6 +6,12 @@ Each bone object is named after its bone ("Hips", "LeftUpperArm", ...) and carri
 "Shape" with the bone's mesh, so the bone's own transform stays unscaled: whatever is put on a bone
 (a collider, a weapon under "RightHand") follows it without its shape's scale. The animator maps
 every bone and plays the controller "Animators/Humanoid" (clips in resources/Clips/Humanoid).
+
+Characters are built on the rig where they are used, as an instance whose overrides tag bones and
+add parts to them, e.g.
+  {"template": "HumanoidRig", "overrides": [
+    {"path": "Hips/Spine/Chest/Neck/Head", "tag": "Head", "components": [{"type": "SphereCollider"}]},
+    {"path": "Hips/Spine/Chest/RightUpperArm/RightLowerArm/RightHand", "children": [{"name": "Rifle"}]}]}
 Run: python3 MakeHumanoidRig.py
 """
 import json

@@ -458,11 +458,14 @@ void DocumentBuilder::ApplyOverride(const Json& entry, const std::string& path, 
       fields = &*it;
     } else if (IsOneOf(it.key(), {"name", "tag", "layer", "active", "transform"})) {
       keys[it.key()] = *it;
-    } else {
+    } else if (!IsOneOf(it.key(), {"components", "children"})) {
       Error(file_, path + "." + it.key(), "unknown key");
     }
   }
   ApplyObjectKeys(keys, path, target, false);
+  // Additions to an object inside the instance, read in the outer document like the instance's own.
+  if (auto c = entry.find("components"); c != entry.end()) AddComponents(*c, path, target, scope);
+  if (auto c = entry.find("children"); c != entry.end()) AddChildren(*c, path, target, scope);
   if (fields == nullptr && componentName == nullptr) return;
   if (fields == nullptr || componentName == nullptr || !componentName->is_string()) {
     Error(file_, path, "a field override needs \"component\" (a type name) and \"fields\"");

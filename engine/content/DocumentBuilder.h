@@ -5,8 +5,10 @@
 // (Euler degrees), "scale"}, "components": [{"type", "enabled", "fields"}], "children": [...]}.
 // An instance of a template is {"template": NAME, ...} where the other keys of an object
 // override the template's root or add to it, and "overrides": [{"path", "name", "tag", "layer",
-// "active", "transform", "component", "fields"}] change objects inside it ("path" from the
-// instance's root, "" for the root itself; "component" names a component by registered type).
+// "active", "transform", "component", "fields", "components", "children"}] change objects inside it
+// ("path" from the instance's root, "" for the root itself; "component" names a component by
+// registered type) and add components and children to them; a later override may reach into what
+// an earlier one added.
 // A scene is {"objects": [...]}; a template is {"root": {...}}.
 //
 // A reference field names its target by '/' path from the root of the document it is written in

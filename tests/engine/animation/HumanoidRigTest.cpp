@@ -10,9 +10,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/BoneClip.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/content/DocumentBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/RenderTypes.h"
 
 namespace {
@@ -29,6 +32,7 @@ class HumanoidRigTest : public ::testing::Test {
   HumanoidRigTest() : library(world.AddSystem<engine::ContentLibrary>(world, VORLAT_SOURCE_DIR "/content", types)) {
     engine::RegisterAnimationTypes(types);
     engine::RegisterRenderTypes(types);
+    engine::RegisterPhysicsTypes(types);
     world.SetFrameDelta(kDelta);
   }
 
@@ -167,6 +171,35 @@ TEST_F(HumanoidRigTest, TheShootLayerAimsTheUpperBodyOverAWalk) {
                                engine::BoneBit(HumanBone::RIGHT_FOOT);
   ExpectPose(rig, *Clip("Walk"), at(walk), legs);
   ExpectPose(rig, *Clip("Aim"), at(aim), ~legs);
+}
+
+// A character built on the rig where it is used: a collider tagged "Head" on the head bone and a
+// weapon with a muzzle in the right hand, both following the posed bones.
+TEST_F(HumanoidRigTest, ACharacterTemplateExtendsTheRigInContent) {
+  const engine::Json guard = engine::Json::parse(R"({"root": {"template": "HumanoidRig", "name": "Guard", "overrides": [
+    {"path": "Hips/Spine/Chest/Neck/Head", "tag": "Head",
+     "components": [{"type": "SphereCollider", "fields": {"radius": 0.13}}]},
+    {"path": "Hips/Spine/Chest/RightUpperArm/RightLowerArm/RightHand",
+     "children": [{"name": "Rifle", "transform": {"position": {"x": 0, "y": -0.1, "z": 0.05}},
+                   "children": [{"name": "Muzzle", "transform": {"position": {"x": 0, "y": 0, "z": 0.8}}}]}]}]}})");
+  engine::LogCapture log;
+  engine::DocumentBuilder builder(world, types, &library);
+  engine::SceneObject* root = builder.BuildTemplate(guard, "Guard.json", nullptr);
+  ASSERT_NE(root, nullptr);
+  ASSERT_EQ(log.Count(engine::LogKind::ERROR), 0) << log.Entries()[0].text;
+  auto& rig = *root->GetComponent<engine::Animator>();
+  const engine::Transform& head = *rig.GetBoneTransform(HumanBone::HEAD);
+  EXPECT_EQ(head.GetSceneObject().Tag(), "Head");
+  EXPECT_NE(head.GetSceneObject().GetComponent<engine::SphereCollider>(), nullptr);
+  const engine::Transform* muzzle = root->GetTransform().Find("Hips/Spine/Chest/RightUpperArm/RightLowerArm/RightHand/Rifle/Muzzle");
+  ASSERT_NE(muzzle, nullptr);
+
+  const engine::Vector3 hanging = muzzle->Position();
+  rig.Play("Aim", 0);
+  Run(0.5f);
+  const engine::Transform& hand = *rig.GetBoneTransform(HumanBone::RIGHT_HAND);
+  EXPECT_LT(glm::length(muzzle->Position() - hand.TransformPoint(engine::Vector3(0.0f, -0.1f, 0.85f))), 1e-4f);
+  EXPECT_GT(muzzle->Position().y, hanging.y + 0.5f);  // raised from the hanging arm to the shoulder
 }
 
 }  // namespace

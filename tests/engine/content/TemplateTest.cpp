@@ -114,6 +114,34 @@ TEST_F(TemplateTest, InstancesInsideDocumentsTakeOverrides) {
   EXPECT_EQ(squad->GetComponent<Probe>()->target.Get(), &left.GetTransform().Find("Gun")->GetSceneObject());
 }
 
+// A template extended where it is used: a part added deep inside it, then changed by a later
+// override; the additions read their paths in the outer document.
+TEST_F(TemplateTest, OverridesAddComponentsAndChildrenInsideAnInstance) {
+  content.Write("templates/Enemy.json", kEnemy);
+  content.Write("templates/Sniper.json", R"({"root": {"template": "Enemy", "name": "Sniper", "overrides": [
+      {"path": "Eye", "tag": "Head", "components": [{"type": "Marker"}]},
+      {"path": "Gun/Muzzle", "children": [{"name": "Flash", "components": [{"type": "Test.Probe",
+                                            "fields": {"value": 7, "target": "Eye"}}]}]},
+      {"path": "Gun/Muzzle/Flash", "active": false},
+      {"path": "Gun", "components": [{"type": "Nope"}]}]}})");
+  engine::LogCapture log;
+  engine::SceneObject* sniper = library.InstantiateTemplate("Sniper");
+  ASSERT_NE(sniper, nullptr);
+  EXPECT_EQ(log.Count(engine::LogKind::ERROR), 1);
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "Sniper.json: root.overrides[3].components[0].type: unknown type"),
+            1) << (log.Entries().empty() ? "" : log.Entries()[0].text);
+  engine::SceneObject& eye = sniper->GetTransform().Find("Eye")->GetSceneObject();
+  EXPECT_EQ(eye.Tag(), "Head");
+  EXPECT_EQ(eye.Components().size(), 4u);  // transform, marker, probe and the added marker
+  engine::Transform* flash = sniper->GetTransform().Find("Gun/Muzzle/Flash");
+  ASSERT_NE(flash, nullptr);
+  EXPECT_FALSE(flash->GetSceneObject().ActiveSelf());
+  Probe* probe = flash->GetSceneObject().GetComponent<Probe>();
+  ASSERT_NE(probe, nullptr);
+  EXPECT_EQ(probe->value, 7);
+  EXPECT_EQ(probe->target.Get(), &eye);  // "Eye" from the Sniper document's root
+}
+
 struct BrokenCase {
   const char* name;
   const char* document;       // null: no file at all
