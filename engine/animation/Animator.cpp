@@ -88,6 +88,7 @@ void Animator::Build() {
   clips_.clear();
   reported_.clear();
   posed_ = 0;
+  positioned_ = 0;
   if (!controller_) return;
   const AnimatorController& c = *controller_;
   const std::string ctx = c.name.empty() ? std::string("animator controller") : "animator controller '" + c.name + "'";
@@ -191,7 +192,10 @@ void Animator::Build() {
       }
       s.behaviourEnd = static_cast<int>(behaviours_.size());
       s.clip = sd.motion.get();
-      if (s.clip != nullptr) posed_ |= s.clip->AnimatedBones() & l.mask;
+      if (s.clip != nullptr) {
+        posed_ |= s.clip->AnimatedBones() & l.mask;
+        positioned_ |= s.clip->PositionedBones() & l.mask;
+      }
       l.states.push_back(std::move(s));
       if (!sd.clipName.empty()) {
         const bool known = std::any_of(clips_.begin(), clips_.end(),
@@ -608,7 +612,8 @@ void Animator::PoseBones() {
   for (BoneSet bones = posed_; bones != 0; bones &= bones - 1) {
     const int b = std::countr_zero(bones);
     if (Transform* t = bones_[b].Get()) {
-      t->SetLocalPosition(pose[b].position);
+      // Each write marks the bone's subtree changed: positions only where some clip keys them.
+      if ((positioned_ & (BoneSet{1} << b)) != 0) t->SetLocalPosition(pose[b].position);
       t->SetLocalRotation(pose[b].rotation);
     }
   }

@@ -29,7 +29,7 @@
 //   plays a cross-fade from its state's clip to the next state's by the transition's progress.
 // - Bones are those of the bone map; their local poses when the map is read (at creation) are the
 //   rest pose, which a bone that no clip moves this step returns to. Bones that no clip of the
-//   controller ever moves are left alone.
+//   controller ever moves are left alone, and so are the positions that no clip ever keys.
 #include <array>
 #include <limits>
 #include <memory>
@@ -261,7 +261,8 @@ class Animator : public CopyableComponent<Animator> {
   std::array<Ref<Transform>, kHumanBoneCount> bones_{};
   HumanPose rest_{};
   BoneSet restKnown_ = 0;
-  BoneSet posed_ = 0;  // the bones some clip of the controller moves
+  BoneSet posed_ = 0;       // the bones some clip of the controller moves
+  BoneSet positioned_ = 0;  // those of them whose position some clip keys
   PoseMixer mixer_;
   mutable std::vector<int> reported_;
   float speed_ = 1.0f;

@@ -49,11 +49,13 @@ void BoneClip::SetBone(HumanBone bone, AxisCurves position, AxisCurves rotation)
   }
   entry->position = std::move(position);
   entry->rotation = std::move(rotation);
+  positioned_ = entry->position.Empty() ? positioned_ & ~BoneBit(bone) : positioned_ | BoneBit(bone);
 }
 
 std::vector<int> BoneClip::Prepare() {
   entry_.fill(0);
   animated_ = 0;
+  positioned_ = 0;
   std::vector<int> unusable;
   for (std::size_t i = 0; i < bones_.size(); ++i) {
     const std::optional<HumanBone> bone = HumanBoneFromName(bones_[i].bone);
@@ -63,6 +65,7 @@ std::vector<int> BoneClip::Prepare() {
     }
     entry_[static_cast<int>(*bone)] = static_cast<int>(i) + 1;
     animated_ |= BoneBit(*bone);
+    if (!bones_[i].position.Empty()) positioned_ |= BoneBit(*bone);
   }
   return unusable;
 }

@@ -56,8 +56,9 @@ class BoneClip : public Reflected {
 
   // `length`, or the last key's time when it is 0.
   float Length() const;
-  // The bones the clip moves.
+  // The bones the clip moves, and those of them whose position it keys.
   BoneSet AnimatedBones() const { return animated_; }
+  BoneSet PositionedBones() const { return positioned_; }
   // The clip at `time` seconds (clamped to the keys by the curves) for each bone it moves, written
   // into `out`; what has no keys comes from `rest`. Returns the bones written.
   BoneSet Sample(float time, const HumanPose& rest, HumanPose& out) const;
@@ -68,6 +69,7 @@ class BoneClip : public Reflected {
   std::vector<BoneCurves> bones_;
   std::array<int, kHumanBoneCount> entry_{};  // index into bones_ + 1; 0 for none
   BoneSet animated_ = 0;
+  BoneSet positioned_ = 0;
 };
 
 }  // namespace engine
