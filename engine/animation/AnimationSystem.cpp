@@ -134,53 +134,57 @@ void FindStateClips(AnimationSystem& system, ContentLibrary& library, AnimatorCo
 }
 }  // namespace
 
-std::shared_ptr<const AnimatorController> AnimationSystem::LoadController(std::string_view resourcePath) {
-  if (auto it = controllers_.find(resourcePath); it != controllers_.end()) return it->second;
-  std::shared_ptr<const AnimatorController> result;
+namespace {
+// The document at a resource path as `read` makes it, read once: later calls share the result,
+// null included.
+template <class T, class Read>
+std::shared_ptr<const T> LoadOnce(World& world, std::map<std::string, std::shared_ptr<const T>, std::less<>>& cache,
+                                  std::string_view resourcePath, const char* what, Read read) {
+  if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
+  std::shared_ptr<const T> result;
   std::string file;
   const TypeRegistry* types = nullptr;
-  if (std::optional<Json> doc = ResourceDocument(world_, resourcePath, "animator controller", file, types)) {
-    AnimatorControllerReader reader(*types, file);
-    std::shared_ptr<AnimatorController> read = reader.Read(*doc);
-    if (read != nullptr) FindStateClips(*this, *world_.GetSystem<ContentLibrary>(), *read, *doc, file);
-    result = std::move(read);
+  if (std::optional<Json> doc = ResourceDocument(world, resourcePath, what, file, types)) {
+    result = read(*doc, file, *types);
   }
-  controllers_.emplace(std::string(resourcePath), result);
+  cache.emplace(std::string(resourcePath), result);
   return result;
+}
+
+// Clips are played by name: one without a name takes its resource's file name.
+std::string ResourceName(std::string_view resourcePath) {
+  return std::filesystem::path(std::string(resourcePath)).filename().string();
+}
+}  // namespace
+
+std::shared_ptr<const AnimatorController> AnimationSystem::LoadController(std::string_view resourcePath) {
+  return LoadOnce(world_, controllers_, resourcePath, "animator controller",
+                  [this](const Json& doc, const std::string& file, const TypeRegistry& types) {
+                    AnimatorControllerReader reader(types, file);
+                    std::shared_ptr<AnimatorController> read = reader.Read(doc);
+                    if (read != nullptr) FindStateClips(*this, *world_.GetSystem<ContentLibrary>(), *read, doc, file);
+                    return read;
+                  });
 }
 
 std::shared_ptr<const MotionClip> AnimationSystem::LoadClip(std::string_view resourcePath) {
-  if (auto it = clips_.find(resourcePath); it != clips_.end()) return it->second;
-  std::shared_ptr<const MotionClip> result;
-  std::string file;
-  const TypeRegistry* types = nullptr;
-  if (std::optional<Json> doc = ResourceDocument(world_, resourcePath, "clip", file, types)) {
-    auto clip = std::make_shared<MotionClip>();
-    const JsonReadResult r = ReadJson(*doc, *clip);
-    for (const JsonFieldIssue& issue : r.errors) ReportContentError(file, issue.path, issue.message);
-    for (const std::string& key : r.unknownKeys) ReportContentError(file, key, "unknown field");
-    if (!doc->is_object()) {
-      clip.reset();
-    } else if (clip->name.empty()) {
-      // A clip is played by name: without one it takes its resource's file name.
-      clip->name = std::filesystem::path(std::string(resourcePath)).filename().string();
-    }
-    result = clip;
-  }
-  clips_.emplace(std::string(resourcePath), result);
-  return result;
+  return LoadOnce(world_, clips_, resourcePath, "clip",
+                  [resourcePath](const Json& doc, const std::string& file, const TypeRegistry&) {
+                    auto clip = std::make_shared<MotionClip>();
+                    const JsonReadResult r = ReadJson(doc, *clip);
+                    for (const JsonFieldIssue& issue : r.errors) ReportContentError(file, issue.path, issue.message);
+                    for (const std::string& key : r.unknownKeys) ReportContentError(file, key, "unknown field");
+                    if (!doc.is_object()) return std::shared_ptr<MotionClip>();
+                    if (clip->name.empty()) clip->name = ResourceName(resourcePath);
+                    return clip;
+                  });
 }
 
 std::shared_ptr<const BoneClip> AnimationSystem::LoadBoneClip(std::string_view resourcePath) {
-  if (auto it = boneClips_.find(resourcePath); it != boneClips_.end()) return it->second;
-  std::shared_ptr<const BoneClip> result;
-  std::string file;
-  const TypeRegistry* types = nullptr;
-  if (std::optional<Json> doc = ResourceDocument(world_, resourcePath, "bone clip", file, types)) {
-    result = ReadBoneClip(*doc, file, std::filesystem::path(std::string(resourcePath)).filename().string());
-  }
-  boneClips_.emplace(std::string(resourcePath), result);
-  return result;
+  return LoadOnce(world_, boneClips_, resourcePath, "bone clip",
+                  [resourcePath](const Json& doc, const std::string& file, const TypeRegistry&) {
+                    return ReadBoneClip(doc, file, ResourceName(resourcePath));
+                  });
 }
 
 }  // namespace engine

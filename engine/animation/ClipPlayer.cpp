@@ -402,13 +402,6 @@ void ClipPlayer::RebuildBindings() {
   order_.reserve(states_.size());
 }
 
-namespace {
-Vector3 EvaluateAxes(const ClipCurve& c, float t, const Vector3& keep) {
-  return Vector3(c.x.Length() > 0 ? c.x.Evaluate(t) : keep.x, c.y.Length() > 0 ? c.y.Evaluate(t) : keep.y,
-                 c.z.Length() > 0 ? c.z.Evaluate(t) : keep.z);
-}
-}  // namespace
-
 void ClipPlayer::Apply() {
   if (bindingsDirty_) RebuildBindings();
   order_.clear();
@@ -451,13 +444,13 @@ void ClipPlayer::Apply() {
         const ClipCurve& curve = *curves_[c].curve;
         switch (b.target) {
           case ClipCurveTarget::LOCAL_POSITION:
-            b.sum += share * EvaluateAxes(curve, t, tr->LocalPosition());
+            b.sum += share * curve.Evaluate(t, tr->LocalPosition());
             break;
           case ClipCurveTarget::LOCAL_SCALE:
-            b.sum += share * EvaluateAxes(curve, t, tr->LocalScale());
+            b.sum += share * curve.Evaluate(t, tr->LocalScale());
             break;
           case ClipCurveTarget::LOCAL_ROTATION: {
-            Quaternion q = Euler(EvaluateAxes(curve, t, tr->LocalEulerAngles()));
+            Quaternion q = Euler(curve.Evaluate(t, tr->LocalEulerAngles()));
             if (glm::dot(q, tr->LocalRotation()) < 0.0f) q = -q;
             b.rotationSum += share * q;
             break;

@@ -18,9 +18,7 @@ const char* ToString(ClipWrapMode mode) {
 void ClipCurve::VisitFields(FieldVisitor& v) {
   VisitField(v, "path", path);
   VisitField(v, "target", target);
-  VisitField(v, "x", x);
-  VisitField(v, "y", y);
-  VisitField(v, "z", z);
+  AxisCurves::VisitFields(v);
 }
 
 void MotionClip::VisitFields(FieldVisitor& v) {
@@ -34,11 +32,7 @@ void MotionClip::VisitFields(FieldVisitor& v) {
 float MotionClip::Length() const {
   if (length > 0.0f) return length;
   float last = 0.0f;
-  for (const ClipCurve& c : curves) {
-    for (const AnimationCurve* a : {&c.x, &c.y, &c.z}) {
-      if (!a->Keys().empty()) last = std::max(last, a->Keys().back().time);
-    }
-  }
+  for (const ClipCurve& c : curves) last = std::max(last, c.LastKeyTime());
   return last;
 }
 

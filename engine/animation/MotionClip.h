@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AxisCurves.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/math/AnimationCurve.h"
 
 namespace engine {
 
@@ -27,12 +27,9 @@ enum class ClipCurveTarget : int {
 };
 
 // Curves of one transform property. An axis whose curve has no keys keeps the transform's value.
-struct ClipCurve : Reflected {
+struct ClipCurve : AxisCurves {
   std::string path;  // '/' path of the child from the player's object; empty for the object itself
   ClipCurveTarget target = ClipCurveTarget::LOCAL_POSITION;
-  AnimationCurve x;
-  AnimationCurve y;
-  AnimationCurve z;
   void VisitFields(FieldVisitor& v) override;
 };
 

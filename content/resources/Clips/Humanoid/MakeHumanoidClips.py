@@ -2,20 +2,33 @@
 """Writes the humanoid bone clips beside this script, one JSON document per clip, for the rig of
 templates/HumanoidRig.json (hips 1 unit up, legs 0.44 + 0.42 + 0.08 long, facing +z).
 
-A clip is a list of key poses; a pose gives bones Euler angles in degrees (z, then x, then y, as the
-engine applies them) and the hips a position. On this rig +x bends the spine forward and swings a
+The rig's bones and JSON layout come from templates/MakeHumanoidRig.py. A clip is a list of key
+poses; a pose gives bones Euler angles in degrees (z, then x, then y, as the engine applies them)
+and the hips a position. On this rig +x bends the spine forward and swings a
 hanging limb backward, so a leg or arm swings forward with -x, a knee bends with +x and an elbow
 with -x; +z tips a bone's top toward the figure's left (-x). Every axis a clip keys is keyed at every
 key pose, from the stance where the pose does not say; tangents are smooth (central differences),
 wrapping round on looping clips and flat at the ends of the others.
 Run: python3 MakeHumanoidClips.py
 """
-import json
+import importlib.util
 import math
 import os
 
 OUT = os.path.dirname(os.path.abspath(__file__))
-HIPS_HEIGHT = 1.0
+
+
+def load_rig():
+    """The rig's script, for its bones and its JSON layout."""
+    path = os.path.join(OUT, "..", "..", "..", "templates", "MakeHumanoidRig.py")
+    spec = importlib.util.spec_from_file_location("MakeHumanoidRig", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+RIG = load_rig()
+HIPS_HEIGHT = dict((bone, position) for bone, _, position in RIG.BONES)["Hips"][1]
 
 STANCE = {
     "LeftUpperArm": (0, 0, -8), "RightUpperArm": (0, 0, 8),
@@ -238,23 +251,11 @@ def clip_document(name, length, loop, keys):
     return {"name": name, "length": length, "bones": list(bones.values())}
 
 
-def compact(value, indent=0):
-    """JSON with every container that fits in 100 columns on one line."""
-    flat = json.dumps(value)
-    if len(flat) + indent <= 100 or not isinstance(value, (dict, list)):
-        return flat
-    pad = " " * (indent + 1)
-    if isinstance(value, dict):
-        items = [pad + json.dumps(k) + ": " + compact(v, indent + 1) for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "}"
-    return "[\n" + ",\n".join(pad + compact(v, indent + 1) for v in value) + "]"
-
-
 def main():
     for name, length, loop, keys in CLIPS:
         assert math.isclose(keys[-1][0], length), name
         with open(os.path.join(OUT, name + ".json"), "w") as f:
-            f.write(compact(clip_document(name, length, loop, keys)) + "\n")
+            f.write(RIG.compact(clip_document(name, length, loop, keys)) + "\n")
 
 
 if __name__ == "__main__":
