@@ -87,6 +87,14 @@ void Animator::Build() {
   behaviours_.clear();
   clips_.clear();
   reported_.clear();
+  // The old controller's pose goes; the new one poses from the rest pose.
+  for (BoneSet bones = posed_; bones != 0; bones &= bones - 1) {
+    const int b = std::countr_zero(bones);
+    if (Transform* t = bones_[b].Get()) {
+      if ((positioned_ & (BoneSet{1} << b)) != 0) t->SetLocalPosition(rest_[b].position);
+      t->SetLocalRotation(rest_[b].rotation);
+    }
+  }
   posed_ = 0;
   positioned_ = 0;
   if (!controller_) return;

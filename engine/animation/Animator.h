@@ -83,7 +83,8 @@ class Animator : public CopyableComponent<Animator> {
 
   // ---- Controller ---------------------------------------------------------------------------
   // Makes this animator's behaviour instances and starts every layer in its default state (entered
-  // at the next step). Null clears. Set during the animation step, it takes effect after the step.
+  // at the next step); the bones the old controller posed go back to their rest pose. Null clears.
+  // Set during the animation step, it takes effect after the step.
   void SetController(std::shared_ptr<const AnimatorController> controller);
   const std::shared_ptr<const AnimatorController>& Controller() const { return controller_; }
   // Clips the states name, first occurrence of each name, in layer and state order.

@@ -207,9 +207,16 @@ TEST_F(PosingTest, BonesNoClipMovesAreLeftToOtherCode) {
   EXPECT_LT(Off(*head, {0.0f, 45.0f, 0.0f}), kDegrees);
   // Disabled, the animator holds the last pose and leaves the bones to others.
   animator->SetEnabled(false);
-  spine->SetLocalRotation(engine::QuaternionIdentity());
+  spine->SetLocalRotation(engine::Euler(0.0f, 0.0f, 5.0f));
   world.Step();
+  EXPECT_LT(Off(*spine, {0.0f, 0.0f, 5.0f}), kDegrees);
+  // A new controller starts from the rest pose, whatever the old one left.
+  animator->SetEnabled(true);
+  world.Step();
+  EXPECT_LT(Off(*spine, {10.0f, 0.0f, 0.0f}), kDegrees);
+  animator->SetController(nullptr);
   EXPECT_LT(Off(*spine, {0.0f, 0.0f, 0.0f}), kDegrees);
+  EXPECT_LT(Off(*head, {0.0f, 45.0f, 0.0f}), kDegrees);
 }
 
 TEST_F(PosingTest, ACopyOfAPosedCharacterKeepsTheRestPose) {
