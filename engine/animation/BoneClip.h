@@ -34,11 +34,10 @@ class BoneClip : public Reflected {
 
   // Adds or replaces the curves of a bone.
   void SetBone(HumanBone bone, AxisCurves position, AxisCurves rotation);
-  // The curves as documents list them; after changing them directly, call Prepare.
-  std::vector<BoneCurves>& Bones() { return bones_; }
+  // The curves as documents list them.
   const std::vector<BoneCurves>& Bones() const { return bones_; }
-  // Looks the entries' bones up by name, the first entry of a bone winning; returns the indices of
-  // the entries it cannot use (unknown or repeated bones).
+  // Looks the entries' bones up by name once the fields were read, the first entry of a bone
+  // winning; returns the indices of the entries it cannot use (unknown or repeated bones).
   std::vector<int> Prepare();
 
   // `length`, or the last key's time when it is 0.

@@ -8,7 +8,6 @@ namespace engine {
 void PoseMixer::Begin(const HumanPose& rest) {
   rest_ = &rest;
   pose_ = rest;
-  moved_ = 0;
 }
 
 void PoseMixer::AddLayer(const Layer& layer) {
@@ -26,7 +25,6 @@ void PoseMixer::AddLayer(const Layer& layer) {
     if (layer.crossFading) played = Blend(played, (fromNext & bit) != 0 ? next_[b] : beneath, fade);
     pose_[b] = weight >= 1.0f ? played : Blend(beneath, played, weight);
   }
-  moved_ |= (fromCurrent | fromNext) & layer.mask;
 }
 
 }  // namespace engine

@@ -25,8 +25,6 @@ class PoseMixer {
   // Starts a pose from `rest`, which must outlive the mixing.
   void Begin(const HumanPose& rest);
   void AddLayer(const Layer& layer);
-  // The bones some layer moved since Begin.
-  BoneSet Moved() const { return moved_; }
   const HumanPose& Pose() const { return pose_; }
 
  private:
@@ -34,7 +32,6 @@ class PoseMixer {
   HumanPose pose_{};
   HumanPose current_{};
   HumanPose next_{};
-  BoneSet moved_ = 0;
 };
 
 }  // namespace engine
