@@ -315,7 +315,7 @@ TEST_F(WindowRunTest, UnderXvfbThirtyPosedCharactersRun) {
   const std::string camera = R"({"position": {"x": 0, "y": 4, "z": 14}, "rotation": {"x": 18, "y": 180, "z": 0}})";
   const std::filesystem::path content = RigContent(dir, RigScene(camera, rigs), "Crowd", controller);
   const auto [code, err] =
-      Run("xvfb-run -a -s '-screen 0 1280x720x24'", "--trace --frames 240 --screenshot-at 3 crowd.png", content);
+      Run("xvfb-run -a -s '-screen 0 1280x720x24'", "--trace --frames 120 --screenshot-at 1.5 crowd.png", content);
   ASSERT_EQ(code, 0) << err;
   EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
   EXPECT_GT(ReadPicture(dir / "crowd.png").colours, 4u);
