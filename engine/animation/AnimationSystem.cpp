@@ -14,6 +14,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/content/JsonRecordReader.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -99,7 +100,7 @@ const Json* NamedEntry(const Json& parent, const char* key, const std::string& n
     if (!e.is_object()) continue;
     const auto n = e.find("name");
     if (n != e.end() && n->is_string() && n->get<std::string>() == name) {
-      path += fmt::format("{}{}[{}]", path.empty() ? "" : ".", key, i);
+      path = JsonRecordReader::At(JsonRecordReader::At(path, key), i);
       return &e;
     }
   }
@@ -120,8 +121,8 @@ void FindStateClips(AnimationSystem& system, ContentLibrary& library, AnimatorCo
       const Json* stateDoc = layerDoc != nullptr ? NamedEntry(*layerDoc, "states", state.name, statePath) : nullptr;
       const std::string clipPath = controller.clipFolder + "/" + state.clipName;
       if (!library.ResourceFile(clipPath)) {
-        ReportContentError(file, statePath.empty() ? "clip" : statePath + ".clip",
-                           "no bone clip at resource path '" + clipPath + "'; the state poses nothing");
+        JsonRecordReader(file).Error(JsonRecordReader::At(statePath, "clip"),
+                                     "no bone clip at resource path '" + clipPath + "'; the state poses nothing");
         continue;
       }
       state.motion = system.LoadBoneClip(clipPath);
@@ -171,9 +172,7 @@ std::shared_ptr<const MotionClip> AnimationSystem::LoadClip(std::string_view res
   return LoadOnce(world_, clips_, resourcePath, "clip",
                   [resourcePath](const Json& doc, const std::string& file, const TypeRegistry&) {
                     auto clip = std::make_shared<MotionClip>();
-                    const JsonReadResult r = ReadJson(doc, *clip);
-                    for (const JsonFieldIssue& issue : r.errors) ReportContentError(file, issue.path, issue.message);
-                    for (const std::string& key : r.unknownKeys) ReportContentError(file, key, "unknown field");
+                    JsonRecordReader(file).Report(ReadJson(doc, *clip));
                     if (!doc.is_object()) return std::shared_ptr<MotionClip>();
                     if (clip->name.empty()) clip->name = ResourceName(resourcePath);
                     return clip;
