@@ -31,8 +31,10 @@
 #include "engine/ui/UiSetup.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/ai/FrameworkBtTypes.h"
+#include "framework/ai/fsm/FsmTypes.h"
 #include "framework/ai/grid/GridTypes.h"
 #include "framework/ai/locomotion/LocomotionTypes.h"
+#include "framework/ai/turnbased/TurnBasedTypes.h"
 #include "framework/foundation/FoundationTypes.h"
 #include "framework/motion/MotionTypes.h"
 #include "framework/ui/FrameworkUiTypes.h"
@@ -53,6 +55,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
   Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
   Daruvex::AI::Locomotion::RegisterLocomotionTypes(types);
   Daruvex::Grid::RegisterGridTypes(types);
+  Daruvex::AI::FSM::RegisterFsmTypes(types);
+  Daruvex::TurnBased::RegisterTurnBasedTypes(types);
   Daruvex::RegisterMotionTypes(types);
   Daruvex::UI::RegisterFrameworkUiTypes(types);
   engine::RegisterPhysicsTypes(types);
