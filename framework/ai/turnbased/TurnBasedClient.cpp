@@ -44,10 +44,7 @@ void TurnBasedClient::VisitFields(engine::FieldVisitor& v) {
 
 void TurnBasedClient::OnFrame() {
   ITurnBasedCommand* command = CurCommand();
-  if (command == nullptr) {
-    engine::Log::Error("TurnBasedClient on '" + GetSceneObject().Name() + "': a null command is not queued", this);
-    return;
-  }
+  if (command == nullptr) return;
   command->OnUpdate();
   if (!command->Finished()) return;
   command->OnEnd();
