@@ -158,7 +158,9 @@ TEST(AnimationFSMTest, ALoopingStateStaysAndAOneOffDefaultRestartsItself) {
   const int completions = static_cast<int>(std::floor((blinking.Now() - start) / 0.25f + 1e-4f));
   EXPECT_EQ(completions, 4);
   Trace expected{"enter Blink"};
-  for (int i = 0; i < completions; ++i) expected.insert(expected.end(), {"exit Blink", "enter Blink", "complete Blink"});
+  for (int i = 0; i < completions; ++i) {
+    expected.insert(expected.end(), {"exit Blink", "enter Blink", "complete Blink"});
+  }
   EXPECT_EQ(blinking.trace, expected);
 }
 
