@@ -185,6 +185,17 @@ TEST(FSMTest, AnEventSentWhileEnteringWaitsForTheNextUpdate) {
   EXPECT_EQ(trace, (Trace{"exit 0", "enter 1 by 11", "exit 1", "enter 2 by 12"}));
 }
 
+TEST(FSMEventTest, FinishingAnEventTellsItsListenersEachTime) {
+  EventTo ev(1, 11);
+  std::vector<FSMEvent*> told;
+  ev.onEventFinished.AddListener([&](FSMEvent& e) { told.push_back(&e); });
+  ev.SetIsFinished(false);
+  ev.SetIsFinished(true);
+  ev.SetIsFinished(true);
+  EXPECT_TRUE(ev.IsFinished());
+  EXPECT_EQ(told, (std::vector<FSMEvent*>{&ev, &ev}));
+}
+
 TEST(FSMTest, WithoutADefaultStateTheMachineStaysIdle) {
   engine::LogCapture log;
   Trace trace;
