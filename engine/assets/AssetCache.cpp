@@ -11,17 +11,12 @@ namespace engine {
 
 AssetCache& AssetCache::Of(World& world) {
   if (auto* c = world.GetSystem<AssetCache>()) return *c;
-  AssetCache& c = world.AddSystem<AssetCache>();
-  c.world_ = &world;
-  return c;
+  return world.AddSystem<AssetCache>(world);
 }
 
 std::filesystem::path AssetCache::ContentRoot() const {
   if (!contentRoot_.empty()) return contentRoot_;
-  World* w = world_ != nullptr ? world_ : World::Current();
-  if (w != nullptr) {
-    if (auto* library = w->GetSystem<ContentLibrary>()) return library->Root();
-  }
+  if (auto* library = world_.GetSystem<ContentLibrary>()) return library->Root();
   return "content";
 }
 
@@ -63,7 +58,7 @@ std::string Where(std::string_view file, std::string_view field) {
 
 std::string AssetCache::ReferringFile() const {
   if (!referringFile_.empty()) return referringFile_;
-  if (const ContentLibrary* library = ContentLibrary::Current()) return library->ReadingFile();
+  if (const ContentLibrary* library = world_.GetSystem<ContentLibrary>()) return library->ReadingFile();
   return {};
 }
 

@@ -39,7 +39,7 @@ class AssetCache final : public WorldSystem {
  public:
   using Loader = std::function<AssetLoadResult(const AssetRequest&)>;
 
-  AssetCache() = default;
+  explicit AssetCache(World& world) : world_(world) {}
   // The cache of `world`, added on first use.
   static AssetCache& Of(World& world);
   static AssetCache* Current();
@@ -102,7 +102,7 @@ class AssetCache final : public WorldSystem {
 
   friend class AssetFileScope;
 
-  World* world_ = nullptr;
+  World& world_;
   std::filesystem::path contentRoot_;
   std::string referringFile_;
   std::unordered_map<std::type_index, LoaderEntry> loaders_;

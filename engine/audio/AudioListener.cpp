@@ -8,9 +8,7 @@ namespace engine {
 void AudioListener::OnEnable() { AudioSystem::Of(GetWorld()).AddListener(*this); }
 
 void AudioListener::OnDisable() {
-  if (World* w = World::Current()) {
-    if (auto* s = w->GetSystem<AudioSystem>()) s->RemoveListener(*this);
-  }
+  if (auto* s = GetWorld().GetSystem<AudioSystem>()) s->RemoveListener(*this);
 }
 
 }  // namespace engine

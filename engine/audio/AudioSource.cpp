@@ -31,9 +31,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-  if (World* w = World::Current()) {
-    if (auto* s = w->GetSystem<AudioSystem>()) s->Stop(*this, true);
-  }
+  if (auto* s = GetWorld().GetSystem<AudioSystem>()) s->Stop(*this, true);
 }
 
 void AudioSource::Pause() { AudioSystem::Of(GetWorld()).SetPaused(*this, true); }
@@ -53,14 +51,12 @@ void AudioSource::PlayOneShot(const AssetRef<AudioClip>& oneShot, float volumeSc
 }
 
 bool AudioSource::IsPlaying() const {
-  World* w = World::Current();
-  auto* s = w != nullptr ? w->GetSystem<AudioSystem>() : nullptr;
+  const auto* s = GetWorld().GetSystem<AudioSystem>();
   return s != nullptr && s->IsPlaying(*this);
 }
 
 float AudioSource::Time() const {
-  World* w = World::Current();
-  auto* s = w != nullptr ? w->GetSystem<AudioSystem>() : nullptr;
+  const auto* s = GetWorld().GetSystem<AudioSystem>();
   const AudioVoice* v = s != nullptr ? s->MainVoice(*this) : nullptr;
   return v != nullptr ? v->time : 0.0f;
 }

@@ -9,15 +9,15 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem() : backend_(std::make_unique<AudioRecorder>()) { voices_.reserve(32); }
+AudioSystem::AudioSystem(World& world) : world_(world), backend_(std::make_unique<AudioRecorder>()) {
+  voices_.reserve(32);
+}
 
 AudioSystem::~AudioSystem() = default;
 
 AudioSystem& AudioSystem::Of(World& world) {
   if (auto* s = world.GetSystem<AudioSystem>()) return *s;
-  AudioSystem& s = world.AddSystem<AudioSystem>();
-  s.world_ = &world;
-  return s;
+  return world.AddSystem<AudioSystem>(world);
 }
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
@@ -45,12 +45,10 @@ void AudioSystem::Emit(AudioEventKind kind, const AudioVoice& voice) {
   AudioEvent e;
   e.kind = kind;
   e.voice = voice.id;
-  const World* w = world_ != nullptr ? world_ : World::Current();
-  if (w != nullptr) {
-    e.frame = w->GetClock().FrameCount();
-    e.time = w->GetClock().Time();
-    e.unscaledTime = w->GetClock().UnscaledTime();
-  }
+  const Clock& clock = world_.GetClock();
+  e.frame = clock.FrameCount();
+  e.time = clock.Time();
+  e.unscaledTime = clock.UnscaledTime();
   e.source = voice.source;
   e.sourceName = voice.sourceName;
   if (const AudioSource* s = voice.source.Get()) {
@@ -77,8 +75,7 @@ void AudioSystem::Start(AudioSource& source, std::shared_ptr<AudioClip> clip, bo
   v.clip = std::move(clip);
   v.oneShot = oneShot;
   v.volumeScale = volumeScale;
-  const World* w = world_ != nullptr ? world_ : World::Current();
-  v.startFrame = w != nullptr ? w->GetClock().FrameCount() : 0;
+  v.startFrame = world_.GetClock().FrameCount();
   voices_.push_back(std::move(v));
   Emit(oneShot ? AudioEventKind::ONE_SHOT : AudioEventKind::PLAY, voices_.back());
 }

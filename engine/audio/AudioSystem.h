@@ -17,7 +17,7 @@ class World;
 
 class AudioSystem final : public WorldSystem {
  public:
-  AudioSystem();
+  explicit AudioSystem(World& world);
   ~AudioSystem() override;
 
   // The system of `world`, added with a recorder backend on first use.
@@ -48,7 +48,7 @@ class AudioSystem final : public WorldSystem {
  private:
   void Emit(AudioEventKind kind, const AudioVoice& voice);
 
-  World* world_ = nullptr;
+  World& world_;
   std::unique_ptr<AudioBackend> backend_;
   std::vector<AudioVoice> voices_;
   std::vector<Ref<AudioListener>> listeners_;

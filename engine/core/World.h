@@ -1,5 +1,10 @@
 #pragma once
 // The world: scenes, the clock, the engine systems and the frame loop.
+//
+// One world per process. Engine code is handed its world: a component has GetWorld(), a system
+// the world it was built with and the one RunStage passes. Current() is for the static facades
+// only (Time, Input, Screen, Physics, the systems' own Current(), the self-creating services),
+// which stand for the host engine's static calls made by game code that has no world at hand.
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,7 +25,7 @@ namespace engine {
 
 class World {
  public:
-  // One world at a time: the newest becomes the current one.
+  // One world at a time: the newest becomes the current one (see the rule above for its use).
   World();
   ~World();
   World(const World&) = delete;

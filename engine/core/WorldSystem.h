@@ -1,5 +1,7 @@
 #pragma once
 // Engine services that join the frame at fixed stages (physics, UI, tweens, drawing, ...).
+// A system that needs its world outside RunStage takes it in its constructor
+// (`world.AddSystem<T>(world)`, usually behind a `T::Of(world)`), never from World::Current().
 #include <cstdint>
 
 namespace engine {

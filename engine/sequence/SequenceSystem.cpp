@@ -13,7 +13,7 @@ namespace engine {
 
 SequenceSystem& SequenceSystem::Of(World& world) {
   if (SequenceSystem* s = world.GetSystem<SequenceSystem>()) return *s;
-  return world.AddSystem<SequenceSystem>();
+  return world.AddSystem<SequenceSystem>(world);
 }
 
 void SequenceSystem::Add(SequenceDirector& director) {
@@ -48,7 +48,7 @@ void SequenceSystem::RunStage(FrameStage stage, World& world) {
 std::shared_ptr<const SequenceAsset> SequenceSystem::LoadSequence(const std::string& name) {
   if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
   std::shared_ptr<const SequenceAsset> result;
-  ContentLibrary* library = ContentLibrary::Current();
+  ContentLibrary* library = world_.GetSystem<ContentLibrary>();
   if (library == nullptr) {
     Log::Error("sequence '" + name + "' cannot be loaded: no content library");
   } else {

@@ -13,9 +13,12 @@
 namespace engine {
 
 class SequenceDirector;
+class World;
 
 class SequenceSystem final : public WorldSystem {
  public:
+  explicit SequenceSystem(World& world) : world_(world) {}
+
   uint32_t Stages() const override { return StageBit(FrameStage::SEQUENCE); }
   void RunStage(FrameStage stage, World& world) override;
 
@@ -25,11 +28,12 @@ class SequenceSystem final : public WorldSystem {
   void Add(SequenceDirector& director);
   void Remove(SequenceDirector& director);
 
-  // content/sequences/NAME.json of the current world's content library, read once; null (after
+  // content/sequences/NAME.json of the world's content library, read once; null (after
   // an error) when it is missing, broken or outside the sequences directory.
   std::shared_ptr<const SequenceAsset> LoadSequence(const std::string& name);
 
  private:
+  World& world_;
   std::vector<Ref<SequenceDirector>> directors_;
   std::map<std::string, std::shared_ptr<const SequenceAsset>> loaded_;
 };

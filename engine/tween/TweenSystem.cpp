@@ -13,7 +13,7 @@ uint32_t NextSerial() {
 }
 }  // namespace
 
-TweenSystem::TweenSystem() : serial_(NextSerial()) {
+TweenSystem::TweenSystem(World& world) : serial_(NextSerial()), world_(world) {
   slots_.resize(1);  // slot 0 is the null handle
   tweens_.reserve(64);
 }
@@ -25,9 +25,7 @@ TweenSystem::~TweenSystem() {
 
 TweenSystem& TweenSystem::Of(World& world) {
   if (auto* s = world.GetSystem<TweenSystem>()) return *s;
-  TweenSystem& s = world.AddSystem<TweenSystem>();
-  s.world_ = &world;
-  return s;
+  return world.AddSystem<TweenSystem>(world);
 }
 
 TweenSystem* TweenSystem::Current() {
@@ -49,8 +47,7 @@ TweenHandle TweenSystem::Add(std::unique_ptr<Tween> tween) {
   slots_[slot].tween = t;
   t->system_ = this;
   t->slot_ = slot;
-  World* w = world_ != nullptr ? world_ : World::Current();
-  t->createdFrame_ = w != nullptr && w->InFrame() ? w->GetClock().FrameCount() : -1;
+  t->createdFrame_ = world_.InFrame() ? world_.GetClock().FrameCount() : -1;
   tweens_.push_back(std::move(tween));
   return TweenHandle(serial_, slot, slots_[slot].generation);
 }

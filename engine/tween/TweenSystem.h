@@ -16,7 +16,7 @@ class World;
 
 class TweenSystem final : public WorldSystem {
  public:
-  TweenSystem();
+  explicit TweenSystem(World& world);
   ~TweenSystem() override;
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;
@@ -52,7 +52,7 @@ class TweenSystem final : public WorldSystem {
   void DropKilled();
 
   uint32_t serial_;
-  World* world_ = nullptr;
+  World& world_;
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
   std::vector<std::unique_ptr<Tween>> tweens_;  // the top-level ones, in creation order

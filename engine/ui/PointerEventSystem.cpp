@@ -30,7 +30,7 @@ void GetRootCanvases(World& world, std::vector<Canvas*>& out) {
   InsertionSort(out, [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
-PointerEventSystem::PointerEventSystem() {
+PointerEventSystem::PointerEventSystem(World& world) : world_(world) {
   pointers_.reserve(11);
   results_.reserve(32);
   canvases_.reserve(8);
@@ -86,9 +86,7 @@ struct RaycastWalk {
 
 void PointerEventSystem::RaycastAll(const Vector2& screen, std::vector<RaycastResult>& out) const {
   out.clear();
-  World* world = World::Current();
-  if (world == nullptr) return;
-  GetRootCanvases(*world, canvases_);
+  GetRootCanvases(world_, canvases_);
   int depth = 0;
   for (std::size_t i = 0; i < canvases_.size(); ++i) {
     const Canvas* canvas = canvases_[i];

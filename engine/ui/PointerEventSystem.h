@@ -28,7 +28,7 @@ class PointerEventSystem final : public WorldSystem {
   // Pixels a pressed pointer must move before a drag begins.
   int pixelDragThreshold = 10;
 
-  PointerEventSystem();
+  explicit PointerEventSystem(World& world);
 
   uint32_t Stages() const override { return StageBit(FrameStage::INPUT); }
   void RunStage(FrameStage stage, World& world) override;
@@ -60,6 +60,7 @@ class PointerEventSystem final : public WorldSystem {
   void Drag(PointerEvent& e, bool held);
   void HandleEnterExit(PointerEvent& e, SceneObject* newEnter);
 
+  World& world_;
   std::vector<PointerEvent> pointers_;
   mutable std::vector<RaycastResult> results_;
   mutable std::vector<Canvas*> canvases_;

@@ -12,7 +12,7 @@ namespace engine::ui {
 void InstallUi(World& world) {
   if (world.GetSystem<DisplaySystem>() == nullptr) world.AddSystem<DisplaySystem>();
   if (world.GetSystem<InputSystem>() == nullptr) world.AddSystem<InputSystem>();
-  if (world.GetSystem<PointerEventSystem>() == nullptr) world.AddSystem<PointerEventSystem>();
+  if (world.GetSystem<PointerEventSystem>() == nullptr) world.AddSystem<PointerEventSystem>(world);
   if (world.GetSystem<CanvasSystem>() == nullptr) world.AddSystem<CanvasSystem>();
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/platform/AppServices.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "game/flow/AssetDataMgr.h"
@@ -159,5 +159,5 @@ void ViewSelectStage::OnClickEnter() {
 
 void ViewSelectStage::OnClickExit() {
   PlayUISound(&AssetUI::normalButtonSound);
-  if (engine::World* world = engine::World::Current()) world->RequestQuit();
+  if (engine::AppServices* app = engine::AppServices::Current()) app->RequestQuit();
 }
