@@ -29,8 +29,9 @@ class GuiBackend {
   virtual bool Button(const std::optional<Rect>& rect, std::string_view text, const GuiState& state) = 0;
   virtual void DrawTexture(const Rect& rect, const Texture* texture, GuiScaleMode mode, bool alphaBlend,
                            float imageAspect, const GuiState& state) = 0;
-  // The rectangle window `id` has in this pass: `rect`, moved when the user dragged it.
-  virtual Rect MoveWindow(int id, const Rect& rect) = 0;
+  // The rectangle window `id` titled `title` has in this pass: `rect`, moved when the user
+  // dragged it. Two windows of one id and different titles are two windows.
+  virtual Rect MoveWindow(int id, std::string_view title, const Rect& rect) = 0;
   // Opens window `id` at `rect` for its body (run after every OnGui hook of the pass).
   virtual void BeginWindow(int id, const Rect& rect, std::string_view title, const GuiState& state) = 0;
   virtual void EndWindow() = 0;

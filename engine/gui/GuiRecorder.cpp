@@ -117,6 +117,7 @@ GuiRecord& GuiRecorder::Add(GuiRecordKind kind, const Rect& rect, bool laidOut, 
   r.depth = state.depth;
   r.matrix = state.matrix;
   r.color = state.color;
+  r.background = state.backgroundColor;
   return r;
 }
 
@@ -155,7 +156,7 @@ void GuiRecorder::DrawTexture(const Rect& rect, const Texture* texture, GuiScale
   r.scaleMode = mode;
 }
 
-Rect GuiRecorder::MoveWindow(int id, const Rect& rect) {
+Rect GuiRecorder::MoveWindow(int id, std::string_view, const Rect& rect) {
   Rect result = rect;
   for (auto it = drags_.begin(); it != drags_.end(); ++it) {
     if (it->id != id) continue;

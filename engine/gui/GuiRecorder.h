@@ -27,6 +27,7 @@ struct GuiRecord {
   std::string text;          // label and button text, window title
   GuiTextStyle style;
   Color color = Color::White();  // the text's final colour (labels), the tint (others)
+  Color background = Color::White();  // the background tint in force (windows, buttons)
   int windowId = -1;         // the window the call was made in, -1 outside windows
   int depth = 0;
   Matrix4x4 matrix = Matrix4x4(1.0f);
@@ -86,7 +87,7 @@ class GuiRecorder final : public GuiBackend {
   bool Button(const std::optional<Rect>& rect, std::string_view text, const GuiState& state) override;
   void DrawTexture(const Rect& rect, const Texture* texture, GuiScaleMode mode, bool alphaBlend, float imageAspect,
                    const GuiState& state) override;
-  Rect MoveWindow(int id, const Rect& rect) override;
+  Rect MoveWindow(int id, std::string_view title, const Rect& rect) override;
   void BeginWindow(int id, const Rect& rect, std::string_view title, const GuiState& state) override;
   void EndWindow() override;
   void DragWindow(const Rect& area) override;

@@ -66,7 +66,7 @@ void ImmediateGui::DrawTexture(const Rect& rect, const Texture* texture, GuiScal
 Rect ImmediateGui::Window(int id, const Rect& rect, std::function<void(int)> body, std::string_view title) {
   GuiSystem* s = GuiSystem::Active();
   if (s == nullptr) return rect;
-  const Rect moved = s->Backend().MoveWindow(id, rect);
+  const Rect moved = s->Backend().MoveWindow(id, title, rect);
   s->QueueWindow(id, moved, title, std::move(body));
   return moved;
 }

@@ -3,12 +3,14 @@
 // the file helpers the game needs. Joins the world as a system without stages.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/LocalTime.h"
 
 namespace engine {
 
@@ -35,6 +37,10 @@ class AppServices final : public WorldSystem {
   // Read from the system on first use.
   const DeviceInfo& Device();
   void SetDevice(DeviceInfo info) { device_ = std::move(info); }
+  // The local date and time now: the system's, or that of the clock a test pinned.
+  DateTime LocalNow() const { return localClock_ ? localClock_() : LocalTimeNow(); }
+  // An empty clock gives the system's back.
+  void SetLocalClock(std::function<DateTime()> clock) { localClock_ = std::move(clock); }
 
   // ---- Files ----------------------------------------------------------------------------
   // A relative path is taken from the data directory. In DATA_DIRECTORY scope a path that would
@@ -52,6 +58,7 @@ class AppServices final : public WorldSystem {
   World& world_;
   std::filesystem::path dataDirectory_;
   std::optional<DeviceInfo> device_;
+  std::function<DateTime()> localClock_;
 };
 
 }  // namespace engine

@@ -4,9 +4,13 @@
 // xvfb-run (CTest); skips without a display.
 #include <gtest/gtest.h>
 
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
 #include <epoxy/gl.h>
+#include <imgui.h>
 
 #include <memory>
+#include <string>
 
 #include "TestWindow.h"
 
@@ -255,6 +259,79 @@ TEST_F(WindowDrawingTest, ImmediateGuiLabelsDrawTheDistanceUnitAndBold) {
   const int heavy = LitIn(f, 170, 80, 310, 140);
   EXPECT_GT(regular, 150);
   EXPECT_GT(heavy, regular * 11 / 10);
+  engine::GuiSystem::Of(world).SetBackend(nullptr);
+}
+
+// A log-like window: yellow background, a long list in a scroll view, draggable everywhere.
+class GuiLogWindow : public engine::Component {
+ public:
+  void OnGui() override {
+    engine::ImmediateGui::SetBackgroundColor(engine::Color::Yellow());
+    rect = engine::ImmediateGui::Window(1, rect, [this](int) { Body(); }, "Log");
+  }
+  void Body() {
+    engine::ImmediateGui::LayoutButton("-");
+    scroll = engine::ImmediateGui::BeginScrollView(scroll);
+    for (int i = 0; i < 60; ++i) engine::ImmediateGui::LayoutLabel("line " + std::to_string(i));
+    engine::ImmediateGui::EndScrollView();
+    engine::ImmediateGui::DragWindow(engine::Rect(0.0f, 0.0f, 10000.0f, 10000.0f));
+  }
+  engine::Rect rect{20.0f, 20.0f, 200.0f, 150.0f};
+  engine::Vector2 scroll{0.0f, 0.0f};
+};
+
+// One frame with the mouse where the test puts it (SDL's own state would overrule pushed
+// events).
+void MouseFrame(engine::World& world, engine::Vector2 mouse, bool down, float wheel = 0.0f) {
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = ImVec2(mouse.x, mouse.y);
+  io.MouseDown[0] = down;
+  io.MouseWheel = wheel;
+  ImGui::NewFrame();
+  world.Step();
+  ImGui::Render();
+}
+
+TEST_F(WindowDrawingTest, ImmediateGuiWindowsAreTintedScrollAndFollowADrag) {
+  engine::ImGuiLayer layer(*window);
+  engine::GuiSystem::Of(world).SetBackend(
+      std::make_unique<engine::ImGuiBackend>([this](const engine::Texture* t) { return textures->TextureOf(t); }));
+  GuiLogWindow& log = world.CreateObject("Log").AddComponent<GuiLogWindow>();
+  const engine::CapturedFrame f = GuiFrame(layer);
+  // The title bar, tinted yellow: red and green but no blue.
+  const engine::Color32 bar = At(f, 150, 26);
+  EXPECT_GT(bar.r, 20);
+  EXPECT_GT(bar.g, 20);
+  EXPECT_LT(bar.b, 10);
+  EXPECT_EQ(At(f, 300, 220), engine::Color32(0, 0, 0, 255));
+
+  // A position the caller sets is taken, and given back in later frames.
+  log.scroll = engine::Vector2(0.0f, 100.0f);
+  for (int i = 0; i < 3; ++i) MouseFrame(world, engine::Vector2(-100.0f, -100.0f), false);
+  EXPECT_EQ(log.scroll, engine::Vector2(0.0f, 100.0f));
+  // The wheel over the list scrolls it further, and the caller hears of it.
+  MouseFrame(world, engine::Vector2(100.0f, 120.0f), false, -2.0f);
+  MouseFrame(world, engine::Vector2(-100.0f, -100.0f), false);
+  EXPECT_GT(log.scroll.y, 110.0f);
+
+  // Pressed on the title bar, moved by (40, 30), released: the window follows, then stays.
+  MouseFrame(world, engine::Vector2(150.0f, 26.0f), false);
+  MouseFrame(world, engine::Vector2(150.0f, 26.0f), true);
+  MouseFrame(world, engine::Vector2(170.0f, 41.0f), true);
+  MouseFrame(world, engine::Vector2(190.0f, 56.0f), true);
+  MouseFrame(world, engine::Vector2(190.0f, 56.0f), false);
+  MouseFrame(world, engine::Vector2(250.0f, 100.0f), false);
+  EXPECT_EQ(log.rect, engine::Rect(60.0f, 50.0f, 200.0f, 150.0f));
+
+  // A press on its button does not drag it.
+  const engine::Vector2 button(log.rect.x + 14.0f, log.rect.y + 30.0f);
+  MouseFrame(world, button, false);
+  MouseFrame(world, button, true);
+  MouseFrame(world, button + engine::Vector2(30.0f, 30.0f), true);
+  MouseFrame(world, button + engine::Vector2(30.0f, 30.0f), false);
+  EXPECT_EQ(log.rect, engine::Rect(60.0f, 50.0f, 200.0f, 150.0f));
   engine::GuiSystem::Of(world).SetBackend(nullptr);
 }
 
