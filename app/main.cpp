@@ -36,6 +36,7 @@
 #include "framework/ai/locomotion/LocomotionTypes.h"
 #include "framework/ai/turnbased/TurnBasedTypes.h"
 #include "framework/foundation/FoundationTypes.h"
+#include "framework/foundation/log/LogTypes.h"
 #include "framework/motion/MotionTypes.h"
 #include "framework/ui/FrameworkUiTypes.h"
 #include "game/flow/GameFlowTypes.h"
@@ -52,6 +53,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
   engine::RegisterAnimationTypes(types);
   engine::RegisterAudioTypes(types);
   Daruvex::RegisterFoundationTypes(types);
+  Daruvex::Log::RegisterLogTypes(types);
   Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
   Daruvex::AI::Locomotion::RegisterLocomotionTypes(types);
   Daruvex::Grid::RegisterGridTypes(types);

@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -102,6 +103,28 @@ TEST_F(HeadlessRunTest, BrokenContentIsReportedWithoutACrash) {
     EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("scene Menu 0") != std::string::npos, c.sceneLoads) << r.err;
   }
+}
+
+// A scene with the file appender: what the engine logs during the run is in the day's file
+// under the data directory, one line per entry.
+TEST_F(HeadlessRunTest, TheLogOfARunIsKeptInTheDaysFileOfTheDataDirectory) {
+  Write("scenes/Menu.json", R"({"objects": [{"name": "Log", "components": [{"type": "Daruvex.Log.LogFileAppender"}]}]})");
+  std::ofstream(dir / "input.script") << "0.1 click Nowhere\n";
+  const RunResult r = RunVorlat("--frames 30 --script '" + (dir / "input.script").string() + "'");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  std::vector<std::filesystem::path> files;
+  for (const auto& e : std::filesystem::directory_iterator(dir / "data" / "log")) files.push_back(e.path());
+  ASSERT_EQ(files.size(), 1u);
+  const std::string name = files[0].filename().string();
+  EXPECT_EQ(name.size(), 12u) << name;  // yyyyMMdd.log
+  EXPECT_EQ(name.find_first_not_of("0123456789"), 8u) << name;
+  EXPECT_EQ(files[0].extension(), ".log");
+  std::ifstream in(files[0]);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(" [ERROR] message: input script line 1: click: no UI element at 'Nowhere'"), std::string::npos)
+      << lines[0];
 }
 
 }  // namespace

@@ -365,4 +365,42 @@ TEST_F(WindowRunTest, UnderXvfbAHalfTransparentSheetShowsTheWallBehindIt) {
   stbi_image_free(rgb);
 }
 
+// The log window of a scene, in a real window: its yellow-tinted title bar, and the error the
+// script causes listed in red.
+TEST_F(WindowRunTest, UnderXvfbTheLogWindowListsTheRunsErrorInRed) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::filesystem::path content = dir / "logged";
+  std::filesystem::create_directories(content / "scenes");
+  std::ofstream(content / "build.json") << R"({"scenes": ["Logged"]})";
+  std::ofstream(content / "scenes" / "Logged.json") << R"({"objects": [
+ {"name": "Main Camera", "tag": "MainCamera",
+  "components": [{"type": "Camera", "fields": {"clearColor": {"r": 0, "g": 0, "b": 0, "a": 1}}}]},
+ {"name": "Log", "components": [{"type": "Daruvex.Log.LogGUIAppender",
+   "fields": {"title": "Log", "formRect": {"x": 100, "y": 100, "z": 500, "w": 300}}}]}]})";
+  std::ofstream(dir / "logged.script") << "0.2 click Nowhere\n";
+  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'",
+                               "--frames 90 --script logged.script --screenshot-at 1 log.png", content);
+  ASSERT_EQ(code, 0) << err;
+  int w = 0, h = 0, channels = 0;
+  unsigned char* rgb = stbi_load((dir / "log.png").string().c_str(), &w, &h, &channels, 3);
+  ASSERT_NE(rgb, nullptr) << err;
+  auto count = [&](int x0, int y0, int x1, int y1, auto test) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const unsigned char* p = rgb + (static_cast<std::size_t>(y) * w + x) * 3;
+        n += test(p[0], p[1], p[2]) ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  const int titleBar = count(110, 102, 590, 112, [](int r, int g, int b) { return r > 20 && g > 20 && b < 10; });
+  const int red = count(100, 100, 600, 400, [](int r, int g, int b) { return r > 150 && g < 80 && b < 80; });
+  const int outside = count(700, 450, 1200, 700, [](int r, int g, int b) { return r + g + b > 0; });
+  stbi_image_free(rgb);
+  EXPECT_GT(titleBar, 2000) << "the title bar tinted yellow";
+  EXPECT_GT(red, 30) << "the error's line";
+  EXPECT_EQ(outside, 0);
+}
+
 }  // namespace

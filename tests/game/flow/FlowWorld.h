@@ -33,6 +33,7 @@
 #include "engine/ui/UiSetup.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/foundation/FoundationTypes.h"
+#include "framework/foundation/log/LogTypes.h"
 #include "framework/ui/View.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/flow/UIEnums.h"
@@ -48,6 +49,7 @@ inline const engine::TypeRegistry& GameTypes() {
     engine::ui::RegisterUiTypes(*t);
     engine::RegisterAudioTypes(*t);
     Daruvex::RegisterFoundationTypes(*t);
+    Daruvex::Log::RegisterLogTypes(*t);
     RegisterGameFlowTypes(*t);
     RegisterUIFlowTypes(*t);
     return t;

@@ -6,6 +6,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/foundation/FoundationTypes.h"
+#include "framework/foundation/log/LogTypes.h"
 #include "game/flow/UIFlowTypes.h"
 
 inline void RegisterScreenTypes(engine::TypeRegistry& types) {
@@ -13,5 +14,6 @@ inline void RegisterScreenTypes(engine::TypeRegistry& types) {
   engine::ui::RegisterUiTypes(types);
   engine::RegisterAudioTypes(types);
   Daruvex::RegisterFoundationTypes(types);
+  Daruvex::Log::RegisterLogTypes(types);
   RegisterUIFlowTypes(types);
 }

@@ -8,6 +8,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/AppServices.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "game/flow/AssetDataMgr.h"
 #include "game/flow/GameFlowTypes.h"
@@ -22,7 +23,8 @@ namespace {
 class StartupRun {
  public:
   StartupRun(const engine::TypeRegistry& types, const std::filesystem::path& dataDir)
-      : store(world.AddSystem<engine::PreferencesStore>(dataDir / engine::PreferencesStore::kFileName)),
+      : app(world.AddSystem<engine::AppServices>(world, dataDir)),
+        store(world.AddSystem<engine::PreferencesStore>(dataDir / engine::PreferencesStore::kFileName)),
         library(world.AddSystem<engine::ContentLibrary>(world, std::string(VORLAT_SOURCE_DIR) + "/content", types)),
         loader(world.AddSystem<engine::SceneLoader>(world, library)) {
     InstallUIFlowAssets(world);
@@ -35,6 +37,7 @@ class StartupRun {
   }
 
   engine::World world;
+  engine::AppServices& app;
   engine::PreferencesStore& store;
   engine::ContentLibrary& library;
   engine::SceneLoader& loader;
