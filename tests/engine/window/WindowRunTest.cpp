@@ -91,6 +91,20 @@ std::string RigScene(const std::string& camera, const std::vector<std::string>& 
 constexpr const char* kUpperBody = R"(["Spine", "Chest", "Neck", "Head", "LeftUpperArm", "LeftLowerArm", "LeftHand",
   "RightUpperArm", "RightLowerArm", "RightHand"])";
 
+// Pixels of an RGB picture `width` pixels wide, in the box from (x0, y0) to (x1, y1) counted from
+// the top left, for which test(r, g, b) holds.
+template <class Test>
+int CountPixels(const unsigned char* rgb, int width, int x0, int y0, int x1, int y1, Test test) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const unsigned char* p = rgb + (static_cast<std::size_t>(y) * width + x) * 3;
+      n += test(p[0], p[1], p[2]) ? 1 : 0;
+    }
+  }
+  return n;
+}
+
 class WindowRunTest : public ::testing::Test {
  protected:
   WindowRunTest() {
@@ -203,16 +217,9 @@ TEST_F(WindowRunTest, UnderXvfbTheWidgetShowcaseShowsEveryWidget) {
   ASSERT_EQ(height, 720);
   // Pixels near `rgb` in the box from (x0, y0) to (x1, y1), counted from the top left.
   auto near = [&](int x0, int y0, int x1, int y1, std::array<int, 3> rgb, int tolerance) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) {
-        const unsigned char* p = data + (static_cast<std::size_t>(y) * 1280 + x) * 3;
-        bool close = true;
-        for (int c = 0; c < 3; ++c) close = close && std::abs(p[c] - rgb[static_cast<std::size_t>(c)]) <= tolerance;
-        n += close ? 1 : 0;
-      }
-    }
-    return n;
+    return CountPixels(data, 1280, x0, y0, x1, y1, [&](int r, int g, int b) {
+      return std::abs(r - rgb[0]) <= tolerance && std::abs(g - rgb[1]) <= tolerance && std::abs(b - rgb[2]) <= tolerance;
+    });
   };
   EXPECT_GT(near(70, 70, 370, 380, {255, 235, 4}, 60), 300) << "the radar chart's spokes";
   EXPECT_GT(near(440, 30, 840, 130, {255, 140, 80}, 60), 500) << "the title's gradient";
@@ -384,16 +391,7 @@ TEST_F(WindowRunTest, UnderXvfbTheLogWindowListsTheRunsErrorInRed) {
   int w = 0, h = 0, channels = 0;
   unsigned char* rgb = stbi_load((dir / "log.png").string().c_str(), &w, &h, &channels, 3);
   ASSERT_NE(rgb, nullptr) << err;
-  auto count = [&](int x0, int y0, int x1, int y1, auto test) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) {
-        const unsigned char* p = rgb + (static_cast<std::size_t>(y) * w + x) * 3;
-        n += test(p[0], p[1], p[2]) ? 1 : 0;
-      }
-    }
-    return n;
-  };
+  auto count = [&](int x0, int y0, int x1, int y1, auto test) { return CountPixels(rgb, w, x0, y0, x1, y1, test); };
   const int titleBar = count(110, 102, 590, 112, [](int r, int g, int b) { return r > 20 && g > 20 && b < 10; });
   const int red = count(100, 100, 600, 400, [](int r, int g, int b) { return r > 150 && g < 80 && b < 80; });
   const int outside = count(700, 450, 1200, 700, [](int r, int g, int b) { return r + g + b > 0; });
