@@ -1,5 +1,6 @@
 #include "framework/foundation/log/LogAppender.h"
 
+#include "engine/core/World.h"
 #include "engine/platform/AppServices.h"
 
 namespace Daruvex::Log {
@@ -24,7 +25,7 @@ void LogAppender::OnDisable() {
 void LogAppender::Capture(const engine::LogEntry& entry) {
   LogData data;
   data.logLevel = LevelOf(entry.kind);
-  const engine::AppServices* app = engine::AppServices::Current();
+  const engine::AppServices* app = GetWorld().GetSystem<engine::AppServices>();
   data.time = app != nullptr ? app->LocalNow() : engine::LocalTimeNow();
   data.message = WithoutLineBreaks(entry.text);
   data.stackTrace = WithoutLineBreaks(entry.stackTrace);

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/World.h"
 #include "engine/platform/AppServices.h"
 #include "engine/platform/ConfinedPath.h"
 
@@ -15,7 +16,7 @@ LogFileAppender::LogFileAppender(const LogFileAppender& other)
 void LogFileAppender::OnCreate() { OpenDayFile(); }
 
 void LogFileAppender::OpenDayFile() {
-  const engine::AppServices* app = engine::AppServices::Current();
+  const engine::AppServices* app = GetWorld().GetSystem<engine::AppServices>();
   if (app == nullptr || app->DataDirectory().empty()) return ReportOnce("there is no data directory");
   const std::filesystem::path& data = app->DataDirectory();
   std::string why;

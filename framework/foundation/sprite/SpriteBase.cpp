@@ -17,6 +17,8 @@ SpriteBase::~SpriteBase() {
 }
 
 void SpriteBase::CreateQuad() {
+  // A plain object with no world at hand: like Pool<SceneObject>, it makes its scene object in
+  // the current world, as the host's constructor would.
   engine::World* world = engine::World::Current();
   if (world == nullptr) {
     engine::Log::Error("SpriteBase: no world to make the sprite's quad in");
