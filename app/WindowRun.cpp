@@ -1,7 +1,8 @@
 // The windowed run: an SDL2 window with OpenGL; the frame delta follows real time, each frame
-// pumps events, steps the world, draws the canvases and the immediate-mode GUI, takes due
-// screenshots, swaps, and waits out the rest of its share of the display's refresh rate.
-// Closing the window ends the run.
+// pumps events and steps the world, which draws the scene, the canvases and the immediate-mode
+// GUI inside its frame (engine/window/FrameDrawing.h); then the run takes due screenshots, swaps,
+// and waits out the rest of its share of the display's refresh rate. Closing the window ends
+// the run.
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -21,11 +22,10 @@
 #include "engine/gui/GuiSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Display.h"
-#include "engine/render/PixelTexture.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/window/AtlasFont.h"
 #include "engine/window/CanvasRenderer.h"
 #include "engine/window/FrameCapture.h"
+#include "engine/window/FrameDrawing.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/GlTextureCache.h"
@@ -86,16 +86,9 @@ class WindowDriver final : public RunDriver {
       window_->AddListener([raw](const SDL_Event& e) { raw->Queue(e); });
       input->SetBackend(std::move(sdl));
     }
-    // Camera captures read what this frame has drawn so far.
-    engine::ScreenCapture::Of(world).SetFrameSource([](const engine::Rect& r, engine::PixelTexture& out) {
-      const int w = static_cast<int>(r.width);
-      const int h = static_cast<int>(r.height);
-      if (w <= 0 || h <= 0 || out.Width() != w || out.Height() != h) return false;
-      std::vector<engine::Color32> pixels(static_cast<std::size_t>(w) * h);
-      glPixelStorei(GL_PACK_ALIGNMENT, 1);
-      glReadPixels(static_cast<int>(r.x), static_cast<int>(r.y), w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-      return out.SetPixels32(pixels);  // both count rows from the bottom
-    });
+    // Drawn inside the frame, so that end-of-frame camera captures read the finished picture.
+    engine::ImGuiLayer* gui = gui_.get();
+    engine::FrameDrawing::Install(world, {scene_.get(), canvas_.get(), [gui] { gui->Render(); }});
     engine::AudioSystem::Of(world).SetBackend(std::make_unique<engine::SdlAudioBackend>());
     last_ = SteadyClock::now();
     return true;
@@ -117,16 +110,9 @@ class WindowDriver final : public RunDriver {
     return true;
   }
 
-  void EndFrame(engine::World& world) override {
+  void EndFrame(engine::World&) override {
     const int w = window_->Width();
     const int h = window_->Height();
-    glViewport(0, 0, w, h);
-    glClearColor(engine::kClearColor.r, engine::kClearColor.g, engine::kClearColor.b, 1.0f);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    scene_->Draw(world, w, h);
-    canvas_->Draw(world, w, h);
-    gui_->Render();
     glFinish();
     const double ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - frameStart_).count();
     ++frames_;

@@ -61,19 +61,21 @@ void SkinnedMeshRenderer::Skin(std::vector<Vector3>& verts, std::vector<Vector3>
 }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
+  BakeScratch scratch;
+  BakeMesh(out, scratch);
+}
+
+void SkinnedMeshRenderer::BakeMesh(Mesh& out, BakeScratch& scratch) const {
   const Mesh* mesh = sharedMesh_.get();
   if (mesh == nullptr) {
     out.Clear();
     return;
   }
-  std::vector<Vector3> verts;
-  std::vector<Vector3> normals;
-  std::vector<Matrix4x4> skin;
-  Skin(verts, normals, skin);
+  Skin(scratch.vertices, scratch.normals, scratch.bones);
   out.Clear();
-  out.SetVertices(verts);
+  out.SetVertices(scratch.vertices);
   out.SetTriangles(mesh->Triangles());
-  if (!normals.empty()) out.SetNormals(normals);
+  if (!scratch.normals.empty()) out.SetNormals(scratch.normals);
   out.SetUvs(mesh->Uvs());
   out.SetColors(mesh->Colors());
   out.RecalculateBounds();

@@ -19,10 +19,19 @@ class SkinnedMeshRenderer : public CopyableComponent<SkinnedMeshRenderer, Render
   Mesh* SharedMesh() const { return sharedMesh_.get(); }
   void SetSharedMesh(std::shared_ptr<Mesh> mesh) { sharedMesh_ = std::move(mesh); }
 
+  // What a bake works in: kept by a caller that bakes again and again (afterimages), so that its
+  // later bakes into the same mesh allocate nothing.
+  struct BakeScratch {
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<Matrix4x4> bones;
+  };
+
   // Fills `out` with the current pose in this renderer's local space: skinned vertices and
   // normals, and the mesh's triangles, uvs and colours. Vertices without weights, bones that are
   // gone and meshes without bind poses keep the bind pose.
   void BakeMesh(Mesh& out) const;
+  void BakeMesh(Mesh& out, BakeScratch& scratch) const;
   // The current pose's vertices and normals (empty without normals) in this renderer's local
   // space, into the caller's buffers, which keep their capacity (the window skins every frame
   // without allocating). `boneScratch` holds the bone matrices.

@@ -1,6 +1,9 @@
 #include "framework/motion/MotionTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "framework/motion/CameraFollowFixedView.h"
+#include "framework/motion/CameraFollowThirdPerson.h"
+#include "framework/motion/MotionTrace.h"
 #include "framework/motion/MovementController.h"
 #include "framework/motion/Projectile.h"
 #include "framework/motion/RagDoll.h"
@@ -13,6 +16,9 @@ void RegisterMotionTypes(engine::TypeRegistry& registry) {
   registry.Register<Effect::RagDoll>("Daruvex.Effect.RagDoll");
   registry.Register<Movement::MovementController>("Daruvex.Movement.MovementController");
   registry.Register<Mesh::TriangleTreeMgr>("Daruvex.Mesh.TriangleTreeMgr");
+  registry.Register<Camera::CameraFollowFixedView>("Daruvex.Camera.CameraFollowFixedView");
+  registry.Register<Camera::CameraFollowThirdPerson>("Daruvex.Camera.CameraFollowThirdPerson");
+  registry.Register<Effect::MotionTrace>("Daruvex.Effect.MotionTrace");
 }
 
 }  // namespace Daruvex
