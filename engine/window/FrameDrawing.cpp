@@ -36,8 +36,9 @@ bool FrameDrawing::ReadFramePixels(const Rect& pixels, PixelTexture& out) {
 }
 
 void FrameDrawing::RunStage(FrameStage stage, World& world) {
-  const int w = Screen::Width();
-  const int h = Screen::Height();
+  const DisplaySystem* display = world.GetSystem<DisplaySystem>();
+  const int w = display != nullptr ? display->Width() : DisplaySystem::kDefaultWidth;
+  const int h = display != nullptr ? display->Height() : DisplaySystem::kDefaultHeight;
   if (stage == FrameStage::DRAW) {
     glViewport(0, 0, w, h);
     glClearColor(kClearColor.r, kClearColor.g, kClearColor.b, 1.0f);

@@ -1,7 +1,7 @@
 #include "framework/motion/CameraFollowFixedView.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/math/VectorMath.h"
 #include "engine/render/Camera.h"
 
@@ -11,7 +11,7 @@ void CameraFollowFixedView::Follow() {
   const engine::Transform* followed = target.Get();
   if (followed == nullptr) return;
   engine::Transform& camera = cam->GetTransform();
-  const float delta = engine::Time::DeltaTime();
+  const float delta = GetWorld().GetClock().DeltaTime();
   const engine::Vector3 point = followed->Position() + targetOffset;
   camera.SetPosition(engine::Lerp(camera.Position(), point + offset, delta * _speed));
   const engine::Vector3 toTarget = engine::Normalized(point - camera.Position());

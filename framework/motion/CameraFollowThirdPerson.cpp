@@ -1,11 +1,11 @@
 #include "framework/motion/CameraFollowThirdPerson.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/ScalarMath.h"
 #include "engine/math/VectorMath.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "framework/foundation/utilities/MathTools.h"
 
@@ -63,10 +63,11 @@ void CameraFollowThirdPerson::Follow() {
   camera.SetRotation(rotation);
   const engine::Vector3 from = look->Position();
   engine::Vector3 desired = from + rotation * engine::Vec3::back * distance;
-  if (collisionLayerMask != 0) {
-    if (const auto hit = engine::Physics::LineCast(from, desired, collisionLayerMask)) desired = hit->point;
+  engine::PhysicsWorld* physics = GetWorld().GetSystem<engine::PhysicsWorld>();
+  if (physics != nullptr && collisionLayerMask != 0) {
+    if (const auto hit = physics->LineCast(from, desired, collisionLayerMask)) desired = hit->point;
   }
-  camera.SetPosition(engine::Lerp(camera.Position(), desired, engine::Time::DeltaTime() * cameraSpeed));
+  camera.SetPosition(engine::Lerp(camera.Position(), desired, GetWorld().GetClock().DeltaTime() * cameraSpeed));
 }
 
 void CameraFollowThirdPerson::VisitFields(engine::FieldVisitor& v) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -20,16 +18,12 @@ using Utilities::MaterialTools;
 
 // ---- MotionSample ------------------------------------------------------------------------------
 
-MotionTrace::MotionSample::MotionSample() { MakeSlice(); }
-
 MotionTrace::MotionSample::~MotionSample() {
   if (SceneObject* s = slice.Get()) s->GetWorld().Destroy(*s);
 }
 
-void MotionTrace::MotionSample::MakeSlice() {
-  engine::World* world = engine::World::Current();
-  if (world == nullptr) return;
-  SceneObject& object = world->CreateObject("MotionSample");
+void MotionTrace::MotionSample::MakeSlice(engine::World& world) {
+  SceneObject& object = world.CreateObject("MotionSample");
   object.SetHideFlags(engine::HideFlags::HIDE_AND_DONT_SAVE);
   object.SetActive(false);
   slice = engine::Ref<SceneObject>(&object);
@@ -99,13 +93,13 @@ void MotionTrace::Stop() {
 void MotionTrace::DoSample(SceneObject& go) {
   renderers_.clear();
   go.GetComponentsInChildren(renderers_);
-  const float now = engine::Time::TimeSinceSceneLoad();
+  const float now = GetWorld().GetClock().TimeSinceSceneLoad();
   const std::string& shader = !traceShader.empty() ? traceShader : traceMat ? traceMat->shader : traceShader;
   for (engine::SkinnedMeshRenderer* source : renderers_) {
     engine::Mesh* mesh = _poolMesh.Get();
     source->BakeMesh(*mesh, bake_);
     MotionSample* sample = _pool.Get();
-    if (!sample->slice) sample->MakeSlice();
+    if (!sample->slice) sample->MakeSlice(GetWorld());
     const engine::Material* material = traceMat ? traceMat.get() : source->SharedMaterial();
     const engine::Transform& pose = source->GetTransform();
     sample->Init(mesh, material, shader, now + sampleLife, pose.Position(), pose.Rotation(), pose.LossyScale());
@@ -122,7 +116,7 @@ void MotionTrace::Recycle(MotionSample& sample) {
 }
 
 void MotionTrace::OnFrame() {
-  const float now = engine::Time::TimeSinceSceneLoad();
+  const float now = GetWorld().GetClock().TimeSinceSceneLoad();
   if (SceneObject* go = target.Get(); go != nullptr && _active && now >= _nextSamepleTimer) {
     DoSample(*go);
     _nextSamepleTimer = now + sampleInterval;

@@ -22,6 +22,7 @@ class Material;
 class Mesh;
 class MeshRenderer;
 class SceneObject;
+class World;
 }  // namespace engine
 
 namespace Daruvex::Effect {
@@ -30,11 +31,11 @@ class MotionTrace : public engine::CopyableComponent<MotionTrace> {
  public:
   static constexpr int kPoolCapacity = 10;
 
-  // One afterimage: a hidden object of its own, never saved, that shows a baked mesh. Made by
-  // the pool with its object; the object goes when the pool lets the sample go.
+  // One afterimage: a hidden object of its own, never saved, that shows a baked mesh. The trace
+  // gives a new sample its object; the object goes when the pool lets the sample go.
   class MotionSample {
    public:
-    MotionSample();
+    MotionSample() = default;
     ~MotionSample();
     MotionSample(const MotionSample&) = delete;
     MotionSample& operator=(const MotionSample&) = delete;
@@ -48,8 +49,9 @@ class MotionTrace : public engine::CopyableComponent<MotionTrace> {
     void Init(engine::Mesh* mesh, const engine::Material* mat, const std::string& shader, float expire,
               const engine::Vector3& position, const engine::Quaternion& rotation,
               const engine::Vector3& scale = engine::Vector3(1.0f));
-    // A new hidden object, when the old one went (with its scene, say).
-    void MakeSlice();
+    // A new hidden object in `world`'s active scene (for a new sample, or when the old object
+    // went with its scene).
+    void MakeSlice(engine::World& world);
     engine::MeshRenderer* Renderer() const;
     engine::Mesh* ShownMesh() const { return mesh_; }
     // Stops the fade, hides the slice and hands back the mesh it showed (null when none).
