@@ -197,6 +197,17 @@ TEST_F(MotionTraceTest, WithoutATargetNothingPlays) {
   EXPECT_EQ(Slices(), 0);
 }
 
+TEST_F(MotionTraceTest, CopiesOfACharacterThatIsGoneStillComeBack) {
+  trace->Play();
+  world.StepFrames(3);
+  ASSERT_EQ(trace->Samples().size(), 2u);
+  world.Destroy(character);
+  world.StepFrames(30);
+  EXPECT_TRUE(trace->Samples().empty());
+  EXPECT_EQ(trace->PooledSamples(), 2);
+  EXPECT_EQ(trace->PooledMeshes(), 2);
+}
+
 TEST_F(MotionTraceTest, ARecycledCopyStaysShownUnderUnevenFrames) {
   // A copy every frame, so expired copies come straight back out of the pool. A copy made in a
   // short frame expires (by level time) the frame before its fade would hide it (by the sum of
