@@ -102,7 +102,8 @@ void Mesh::RecalculateNormals() {
 
 void Mesh::RecalculateTangents() {
   const std::size_t n = vertices_.size();
-  std::vector<Vector3> tan(n, Vector3(0.0f));
+  std::vector<Vector3>& tan = tangentSums_;
+  tan.assign(n, Vector3(0.0f));
   if (uvs_.size() == n && normals_.size() == n) {
     for (std::size_t t = 0; t + 2 < triangles_.size(); t += 3) {
       const int i0 = triangles_[t];

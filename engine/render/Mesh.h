@@ -77,6 +77,9 @@ class Mesh final : public Object {
   std::vector<Matrix4x4> bindposes_;
   Bounds bounds_;
   uint32_t version_ = 0;
+  // RecalculateTangents' per-vertex sums, kept so that a mesh rebuilt every frame (a trail)
+  // does not allocate.
+  std::vector<Vector3> tangentSums_;
 };
 
 }  // namespace engine
