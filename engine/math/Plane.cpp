@@ -29,10 +29,16 @@ Vector3 Plane::ClosestPointOnPlane(const Vector3& point) const {
   return point - normal_ * GetDistanceToPoint(point);
 }
 
+float Plane::SignedRayDistance(const Ray& ray) const {
+  const float along = Dot(ray.Direction(), normal_);
+  if (std::fabs(along) < 1e-6f) return 0.0f;
+  return -GetDistanceToPoint(ray.Origin()) / along;
+}
+
 std::optional<float> Plane::Raycast(const Ray& ray) const {
   const float along = Dot(ray.Direction(), normal_);
   if (std::fabs(along) < 1e-6f) return std::nullopt;
-  const float enter = -GetDistanceToPoint(ray.Origin()) / along;
+  const float enter = SignedRayDistance(ray);
   // A ray starting on the plane meets it at distance 0.
   if (!(enter >= 0.0f)) return std::nullopt;
   return enter;

@@ -31,6 +31,9 @@ class Plane {
   Vector3 ClosestPointOnPlane(const Vector3& point) const;
   // Distance along the ray to the plane; none when the ray is parallel or points away.
   std::optional<float> Raycast(const Ray& ray) const;
+  // Distance along the ray's line to the plane: negative when the plane lies behind the origin,
+  // 0 when the ray runs parallel to it (so the origin stands for the meeting point).
+  float SignedRayDistance(const Ray& ray) const;
 
  private:
   Vector3 normal_{Vec3::up};

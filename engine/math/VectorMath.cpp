@@ -106,6 +106,21 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDist
   return MoveTowardsImpl(current, target, maxDistanceDelta);
 }
 
+Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
+  t = Clamp01(t);
+  const float lengthA = glm::length(a);
+  const float lengthB = glm::length(b);
+  if (lengthA < kNormalizeEpsilon || lengthB < kNormalizeEpsilon) return a + (b - a) * t;
+  const Vector3 from = a / lengthA;
+  const Vector3 to = b / lengthB;
+  const Vector3 axis = glm::cross(from, to);
+  const float angle = std::atan2(glm::length(axis), glm::dot(from, to));
+  const float length = lengthA + (lengthB - lengthA) * t;
+  if (angle < 1e-6f) return from * length;
+  const Vector3 turnAxis = glm::length(axis) < 1e-6f ? AnyPerpendicular(from) : glm::normalize(axis);
+  return glm::normalize(glm::angleAxis(angle * t, turnAxis) * from) * length;
+}
+
 Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
                       float maxMagnitudeDelta) {
   const float currentLength = glm::length(current);

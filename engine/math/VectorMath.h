@@ -41,6 +41,11 @@ Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t);
 Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t);
 Vector4 LerpUnclamped(const Vector4& a, const Vector4& b, float t);
 
+// Spherical blend: the direction turns from a's toward b's on the great circle while the length
+// goes linearly from |a| to |b|; t clamped to 0..1. Opposite directions turn about any
+// perpendicular axis; a zero vector has no direction, so the blend is linear then.
+Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
+
 Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta);
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta);
 // Turns current toward target by at most maxRadiansDelta and moves its length toward target's

@@ -67,6 +67,13 @@ TEST(Plane, Raycast) {
   EXPECT_FALSE(degenerate.Raycast(Ray(Vec3::zero, Vec3::up)).has_value());
 }
 
+TEST(Plane, SignedRayDistanceIsNegativeBehindAndZeroWhenParallel) {
+  const Plane ground(Vec3::up, Vec3::zero);
+  EXPECT_FLOAT_EQ(ground.SignedRayDistance(Ray(Vector3(0, 3, 0), Vector3(4, -3, 0))), 5.0f);
+  EXPECT_FLOAT_EQ(ground.SignedRayDistance(Ray(Vector3(0, 5, 0), Vector3(0, 1, 0))), -5.0f);  // points away
+  EXPECT_EQ(ground.SignedRayDistance(Ray(Vector3(0, 5, 0), Vector3(1, 0, 0))), 0.0f);
+}
+
 TEST(Rect, EdgesContainmentAndOverlap) {
   const Rect r(1, 2, 4, 6);
   EXPECT_EQ(r.Max(), Vector2(5, 8));

@@ -70,6 +70,21 @@ TEST(VectorMath, RotateTowardsLimitsTurnAndLength) {
   EXPECT_TRUE(Near(RotateTowards(Vec3::zero, Vector3(0, 0, 3), 1, 1), Vector3(0, 0, 1)));
 }
 
+TEST(VectorMath, SlerpTurnsTheDirectionAndBlendsTheLength) {
+  const float s = std::sqrt(0.5f);
+  // Halfway from +x (length 2) to +y (length 4): 45 degrees round, length 3.
+  EXPECT_TRUE(Near(Slerp(Vector3(2, 0, 0), Vector3(0, 4, 0), 0.5f), Vector3(3 * s, 3 * s, 0)));
+  EXPECT_TRUE(Near(Slerp(Vector3(2, 0, 0), Vector3(0, 4, 0), 2.0f), Vector3(0, 4, 0)));  // clamped
+  EXPECT_TRUE(Near(Slerp(Vector3(2, 0, 0), Vector3(0, 4, 0), 0.0f), Vector3(2, 0, 0)));
+  // Opposite directions turn about some perpendicular, keeping the blended length.
+  const Vector3 half = Slerp(Vec3::right, Vector3(-3, 0, 0), 0.5f);
+  EXPECT_NEAR(Angle(Vec3::right, half), 90, 1e-3f);
+  EXPECT_NEAR(Magnitude(half), 2, 1e-5f);
+  // Without a direction the blend is linear.
+  EXPECT_TRUE(Near(Slerp(Vec3::zero, Vector3(0, 0, 4), 0.25f), Vector3(0, 0, 1)));
+  EXPECT_TRUE(Near(Slerp(Vector3(0, 0, 5), Vector3(0, 0, 1), 0.5f), Vector3(0, 0, 3)));
+}
+
 TEST(VectorMath, SmoothDampConvergesWithoutOvershoot) {
   float x = 0, velocity = 0;
   const float dt = 1.0f / 60;
