@@ -84,9 +84,12 @@ void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
 
 void RectTransform::SetPivot(const Vector2& v) {
   const Vector2 ap = AnchoredPosition();
+  const bool moved = v != pivot_;
   pivot_ = v;
   Place(ap);
   RefreshTree();
+  // The rectangle moved about its pivot though its size stayed: its graphics and layout redo.
+  if (moved) NotifyDimensionsChanged();
 }
 
 void RectTransform::SetSizeDelta(const Vector2& v) {
@@ -238,7 +241,8 @@ void RectTransform::VisitFields(FieldVisitor& v) {
   v.Visit("anchoredPosition", ap);
   v.Visit("sizeDelta", sd);
   v.Visit("pivot", pivot);
-  const bool changed = amin != anchorMin_ || amax != anchorMax_ || pivot != pivot_ || sd != sizeDelta_ || ap != ap0;
+  const bool pivotMoved = pivot != pivot_;
+  const bool changed = amin != anchorMin_ || amax != anchorMax_ || pivotMoved || sd != sizeDelta_ || ap != ap0;
   anchorMin_ = amin;
   anchorMax_ = amax;
   pivot_ = pivot;
@@ -250,6 +254,7 @@ void RectTransform::VisitFields(FieldVisitor& v) {
   if (changed) {
     Place(ap);
     RefreshTree();
+    if (pivotMoved) NotifyDimensionsChanged();
   }
 }
 

@@ -48,7 +48,8 @@ class RectTransform final : public CopyableComponent<RectTransform> {
   void SetAnchorMax(const Vector2& v);
   void SetAnchors(const Vector2& min, const Vector2& max);
   const Vector2& Pivot() const { return pivot_; }
-  // Keeps the anchored position and size delta: the rectangle moves about the new pivot.
+  // Keeps the anchored position and size delta: the rectangle moves about the new pivot, and the
+  // listeners on this object hear of it as of a change of size.
   void SetPivot(const Vector2& v);
   Vector2 AnchoredPosition() const;
   void SetAnchoredPosition(const Vector2& v);

@@ -70,6 +70,18 @@ TEST_F(UiFixture, DefaultGraphicIsItsRectangleAsOneQuadThenModifiersInComponentO
   EXPECT_EQ(g.Mesh().GetVertex(0).color.b, 12);  // first ran first: (0 × 10 + 1) × 10 + 2
 }
 
+TEST_F(UiFixture, ANewPivotRebuildsTheMeshAboutIt) {
+  Canvas& canvas = MakeCanvas();
+  Graphic& g = MakeGraphic("Box", canvas.GetTransform(), Vector2(0.0f), Vector2(40.0f, 20.0f));
+  world.Step();
+  ASSERT_EQ(g.Mesh().GetVertex(0).position, Vector3(-20.0f, -10.0f, 0.0f));
+  // The size stays, but the rectangle now lies up and to the right of the pivot.
+  g.GetRectTransform().SetPivot(Vector2(0.0f, 0.0f));
+  world.Step();
+  EXPECT_EQ(g.Mesh().GetVertex(0).position, Vector3(0.0f, 0.0f, 0.0f));
+  EXPECT_EQ(g.Mesh().GetVertex(2).position, Vector3(40.0f, 20.0f, 0.0f));
+}
+
 TEST_F(UiFixture, FilledImageCutsRectangleAndUvByFillAmount) {
   Texture texture(200, 100);
   Sprite sprite(&texture, Rect(100.0f, 0.0f, 100.0f, 100.0f));
