@@ -21,10 +21,14 @@ using engine::Vector3;
 
 const char* ToString(ArcView::FoldDirection direction) {
   switch (direction) {
-    case ArcView::FoldDirection::TO_TOP: return "TO_TOP";
-    case ArcView::FoldDirection::TO_BOTTOM: return "TO_BOTTOM";
-    case ArcView::FoldDirection::TO_LEFT: return "TO_LEFT";
-    case ArcView::FoldDirection::TO_RIGHT: return "TO_RIGHT";
+    case ArcView::FoldDirection::TO_TOP:
+      return "TO_TOP";
+    case ArcView::FoldDirection::TO_BOTTOM:
+      return "TO_BOTTOM";
+    case ArcView::FoldDirection::TO_LEFT:
+      return "TO_LEFT";
+    case ArcView::FoldDirection::TO_RIGHT:
+      return "TO_RIGHT";
   }
   return "?";
 }
@@ -267,7 +271,8 @@ void ArcView::FoldNow() {
   if (Animating() || _isFolded) return;
   _isFolded = true;
   SetHotSpotActive(false);
-  if (engine::ui::RectTransform* c = content.Get()) c->GetTransform().SetLocalPosition(Vector3(GetSwitchMoveDest(), 0.0f));
+  if (engine::ui::RectTransform* c = content.Get())
+    c->GetTransform().SetLocalPosition(Vector3(GetSwitchMoveDest(), 0.0f));
 }
 
 void ArcView::PopNow() {
@@ -315,10 +320,18 @@ engine::Routine ArcView::RotateMoveImpl(Vector2 pointerPosStart, Vector2 pointer
   const float total = 1.0f / _rotateSpeed;
   bool backward = false;
   switch (foldDir) {
-    case FoldDirection::TO_TOP: backward = pointerPosEnd.x < pointerPosStart.x; break;
-    case FoldDirection::TO_BOTTOM: backward = pointerPosStart.x < pointerPosEnd.x; break;
-    case FoldDirection::TO_LEFT: backward = pointerPosEnd.y < pointerPosStart.y; break;
-    case FoldDirection::TO_RIGHT: backward = pointerPosStart.y < pointerPosEnd.y; break;
+    case FoldDirection::TO_TOP:
+      backward = pointerPosEnd.x < pointerPosStart.x;
+      break;
+    case FoldDirection::TO_BOTTOM:
+      backward = pointerPosStart.x < pointerPosEnd.x;
+      break;
+    case FoldDirection::TO_LEFT:
+      backward = pointerPosEnd.y < pointerPosStart.y;
+      break;
+    case FoldDirection::TO_RIGHT:
+      backward = pointerPosStart.y < pointerPosEnd.y;
+      break;
   }
   _cellIdxOffset += backward ? -1 : 1;
 

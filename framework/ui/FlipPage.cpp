@@ -25,8 +25,10 @@ using engine::ui::PointerEventKind;
 
 const char* ToString(FlipMode mode) {
   switch (mode) {
-    case FlipMode::RightToLeft: return "RightToLeft";
-    case FlipMode::LeftToRight: return "LeftToRight";
+    case FlipMode::RightToLeft:
+      return "RightToLeft";
+    case FlipMode::LeftToRight:
+      return "LeftToRight";
   }
   return "?";
 }
@@ -82,7 +84,9 @@ engine::Sprite* FlipPage::Paper(int i) const {
   return papers[static_cast<std::size_t>(i)].Get();
 }
 
-Vector3 FlipPage::ToWorld(const Vector3& bookPoint) const { return bookPanel->GetTransform().TransformPoint(bookPoint); }
+Vector3 FlipPage::ToWorld(const Vector3& bookPoint) const {
+  return bookPanel->GetTransform().TransformPoint(bookPoint);
+}
 
 void FlipPage::PutUnderBook(Image* image) const {
   engine::ui::RectTransform* panel = bookPanel.Get();
@@ -255,121 +259,93 @@ float FlipPage::Calc_T0_T1_Angle(const Vector3& c, const Vector3& bookCorner, Ve
 
 // ---- Turning -------------------------------------------------------------------------------
 
+FlipPage::Side FlipPage::SideOf(FlipMode mode) const {
+  if (mode == FlipMode::RightToLeft)
+    return Side{mode, rightOnFlip.Get(), leftOnFlip.Get(), right.Get(), left.Get(), shadow.Get(), _ebr};
+  return Side{mode, leftOnFlip.Get(), rightOnFlip.Get(), left.Get(), right.Get(), shadowLTR.Get(), _ebl};
+}
+
 void FlipPage::DragRightPageToPoint(const Vector3& point) {
   if (!CanTurn() || IsLastPage() || _pageFlipping) return;
-  _pageFlipping = true;
-  releasing_ = false;
-  _mode = FlipMode::RightToLeft;
-  _f = point;
-  nextPageClip->GetRectTransform().SetPivot(Vector2(0.0f, 0.12f));
-  clippingPlane->GetRectTransform().SetPivot(Vector2(1.0f, 0.35f));
-  const Vector3 rest = right->GetTransform().Position();
-  SetActive(leftOnFlip, true);
-  leftOnFlip->GetRectTransform().SetPivot(Vector2(0.0f, 0.0f));
-  leftOnFlip->GetTransform().SetPosition(rest);
-  leftOnFlip->GetTransform().SetRotation(engine::QuaternionIdentity());
-  leftOnFlip->GetTransform().SetAsFirstSibling();
-  SetActive(rightOnFlip, true);
-  rightOnFlip->GetTransform().SetPosition(rest);
-  rightOnFlip->GetTransform().SetRotation(engine::QuaternionIdentity());
-  left->GetTransform().SetAsFirstSibling();
-  UpdatePagesOnFlip();
-  if (enableShadowEffect) SetActive(shadow, true);
-  UpdateFlipRight2LeftToPoint(_f);
+  BeginTurn(SideOf(FlipMode::RightToLeft), point);
 }
 
 void FlipPage::DragLeftPageToPoint(const Vector3& point) {
   if (!CanTurn() || IsFirstPage() || _pageFlipping) return;
+  BeginTurn(SideOf(FlipMode::LeftToRight), point);
+}
+
+void FlipPage::BeginTurn(const Side& side, const Vector3& point) {
+  const bool forward = side.mode == FlipMode::RightToLeft;
   _pageFlipping = true;
   releasing_ = false;
-  _mode = FlipMode::LeftToRight;
+  _mode = side.mode;
   _f = point;
-  nextPageClip->GetRectTransform().SetPivot(Vector2(1.0f, 0.12f));
-  clippingPlane->GetRectTransform().SetPivot(Vector2(0.0f, 0.35f));
-  const Vector3 rest = left->GetTransform().Position();
-  SetActive(rightOnFlip, true);
-  rightOnFlip->GetTransform().SetPosition(rest);
-  rightOnFlip->GetTransform().SetRotation(engine::QuaternionIdentity());
-  rightOnFlip->GetTransform().SetAsFirstSibling();
-  SetActive(leftOnFlip, true);
-  leftOnFlip->GetRectTransform().SetPivot(Vector2(1.0f, 0.0f));
-  leftOnFlip->GetTransform().SetPosition(rest);
-  leftOnFlip->GetTransform().SetRotation(engine::QuaternionIdentity());
-  right->GetTransform().SetAsFirstSibling();
+  nextPageClip->GetRectTransform().SetPivot(Vector2(forward ? 0.0f : 1.0f, 0.12f));
+  clippingPlane->GetRectTransform().SetPivot(Vector2(forward ? 1.0f : 0.0f, 0.35f));
+  // Both faces start where the page that is lifted lies, the front one beneath the back.
+  const Vector3 rest = side.beneath->GetTransform().Position();
+  leftOnFlip->GetRectTransform().SetPivot(Vector2(forward ? 0.0f : 1.0f, 0.0f));
+  for (Image* face : {side.front, side.back}) {
+    face->GetSceneObject().SetActive(true);
+    face->GetTransform().SetPosition(rest);
+    face->GetTransform().SetRotation(engine::QuaternionIdentity());
+  }
+  side.front->GetTransform().SetAsFirstSibling();
+  side.stays->GetTransform().SetAsFirstSibling();
   UpdatePagesOnFlip();
-  if (enableShadowEffect) SetActive(shadowLTR, true);
-  UpdateFlipLeft2RightToPoint(_f);
+  if (enableShadowEffect && side.shadow != nullptr) side.shadow->GetSceneObject().SetActive(true);
+  LayOutSheet(side, _f);
 }
 
 void FlipPage::UpdateFlipRight2LeftToPoint(const Vector3& followLocation) {
-  if (!CanTurn()) return;
-  _mode = FlipMode::RightToLeft;
-  _f = followLocation;
-  engine::Transform& book = bookPanel->GetTransform();
-  engine::Transform& clip = clippingPlane->GetTransform();
-  engine::Transform& next = nextPageClip->GetTransform();
-  engine::Transform& back = rightOnFlip->GetTransform();  // the sheet's back, lifted with the corner
-  if (Image* s = shadow.Get()) {
-    s->GetTransform().SetParent(&clip, true);
-    s->GetTransform().SetLocalPosition(Vector3(0.0f));
-    s->GetTransform().SetLocalRotation(engine::QuaternionIdentity());
-  }
-  back.SetParent(&clip, true);
-  leftOnFlip->GetTransform().SetParent(&book, true);
-  right->GetTransform().SetParent(&book, true);
-
-  _c = Calc_C_Position(followLocation);
-  Vector3 t1;
-  float angle = Calc_T0_T1_Angle(_c, _ebr, t1);
-  if (angle >= -90.0f) angle -= 180.0f;
-
-  clippingPlane->GetRectTransform().SetPivot(Vector2(1.0f, 0.35f));
-  SetRotationZ(clip, angle + 90.0f);
-  clip.SetPosition(ToWorld(t1));
-  back.SetPosition(ToWorld(_c));
-  SetRotationZ(back, std::atan2(t1.y - _c.y, t1.x - _c.x) * engine::kRad2Deg);
-  SetRotationZ(next, angle + 90.0f);
-  next.SetPosition(ToWorld(t1));
-
-  right->GetTransform().SetParent(&next, true);
-  leftOnFlip->GetTransform().SetParent(&clip, true);
-  leftOnFlip->GetTransform().SetAsFirstSibling();
-  if (Image* s = shadow.Get()) s->GetTransform().SetParent(&back, true);
+  if (CanTurn()) LayOutSheet(SideOf(FlipMode::RightToLeft), followLocation);
 }
 
 void FlipPage::UpdateFlipLeft2RightToPoint(const Vector3& followLocation) {
-  if (!CanTurn()) return;
-  _mode = FlipMode::LeftToRight;
+  if (CanTurn()) LayOutSheet(SideOf(FlipMode::LeftToRight), followLocation);
+}
+
+void FlipPage::LayOutSheet(const Side& side, const Vector3& followLocation) {
+  const bool forward = side.mode == FlipMode::RightToLeft;
+  _mode = side.mode;
   _f = followLocation;
   engine::Transform& book = bookPanel->GetTransform();
   engine::Transform& clip = clippingPlane->GetTransform();
   engine::Transform& next = nextPageClip->GetTransform();
-  engine::Transform& back = leftOnFlip->GetTransform();  // the sheet's back, lifted with the corner
-  if (Image* s = shadowLTR.Get()) {
-    s->GetTransform().SetParent(&clip, true);
-    s->GetTransform().SetLocalPosition(Vector3(0.0f));
-    s->GetTransform().SetLocalRotation(engine::QuaternionIdentity());
+  engine::Transform& back = side.back->GetTransform();
+  if (side.shadow != nullptr) {
+    side.shadow->GetTransform().SetParent(&clip, true);
+    side.shadow->GetTransform().SetLocalPosition(Vector3(0.0f));
+    side.shadow->GetTransform().SetLocalRotation(engine::QuaternionIdentity());
   }
   back.SetParent(&clip, true);
-  rightOnFlip->GetTransform().SetParent(&book, true);
-  left->GetTransform().SetParent(&book, true);
+  side.front->GetTransform().SetParent(&book, true);
+  side.beneath->GetTransform().SetParent(&book, true);
 
   _c = Calc_C_Position(followLocation);
   Vector3 t1;
-  float angle = Calc_T0_T1_Angle(_c, _ebl, t1);
-  if (angle < 0.0f) angle += 180.0f;
-
-  SetRotationZ(clip, angle - 90.0f);
+  const float angle = Calc_T0_T1_Angle(_c, side.corner, t1);
+  // The masks turn with the fold; their pivots keep the clipping plane on the corner's side.
+  float maskAngle = 0.0f;
+  if (forward) {
+    maskAngle = (angle >= -90.0f ? angle - 180.0f : angle) + 90.0f;
+    clippingPlane->GetRectTransform().SetPivot(Vector2(1.0f, 0.35f));
+  } else {
+    maskAngle = (angle < 0.0f ? angle + 180.0f : angle) - 90.0f;
+  }
+  SetRotationZ(clip, maskAngle);
   clip.SetPosition(ToWorld(t1));
+  // The back hangs from the corner, its lower edge running to where the fold meets the bottom.
   back.SetPosition(ToWorld(_c));
-  SetRotationZ(back, std::atan2(t1.y - _c.y, t1.x - _c.x) * engine::kRad2Deg - 180.0f);
-  SetRotationZ(next, angle - 90.0f);
+  SetRotationZ(back, std::atan2(t1.y - _c.y, t1.x - _c.x) * engine::kRad2Deg - (forward ? 0.0f : 180.0f));
+  SetRotationZ(next, maskAngle);
   next.SetPosition(ToWorld(t1));
 
-  left->GetTransform().SetParent(&next, true);
-  rightOnFlip->GetTransform().SetParent(&clip, true);
-  rightOnFlip->GetTransform().SetAsFirstSibling();
-  if (Image* s = shadowLTR.Get()) s->GetTransform().SetParent(&back, true);
+  side.beneath->GetTransform().SetParent(&next, true);
+  side.front->GetTransform().SetParent(&clip, true);
+  side.front->GetTransform().SetAsFirstSibling();
+  if (side.shadow != nullptr) side.shadow->GetTransform().SetParent(&back, true);
 }
 
 void FlipPage::LayOut(const Vector3& followLocation) {
@@ -441,24 +417,29 @@ void FlipPage::ReleasePage() {
 }
 
 void FlipPage::TweenBack() {
+  const bool forward = _mode == FlipMode::RightToLeft;
+  StartReleaseTween(forward ? _ebr : _ebl, false);
+}
+
+void FlipPage::TweenForward() {
+  const bool forward = _mode == FlipMode::RightToLeft;
+  StartReleaseTween(forward ? _ebl : _ebr, true);
+}
+
+void FlipPage::StartReleaseTween(const Vector3& to, bool completes) {
   // One release per turn: a second one (a stray drag ending on a hot spot, the end of an
   // automatic turn) would finish the turn twice.
   if (!_pageFlipping || releasing_) return;
   releasing_ = true;
   const engine::Ref<FlipPage> self(this);
-  const Vector3 to = _mode == FlipMode::RightToLeft ? _ebr : _ebl;
-  _currentRoutine = StartRoutine(TweenTo(to, kReleaseTween, [self] {
-    if (FlipPage* book = self.Get()) book->OnPageRestored();
-  }));
-}
-
-void FlipPage::TweenForward() {
-  if (!_pageFlipping || releasing_) return;
-  releasing_ = true;
-  const engine::Ref<FlipPage> self(this);
-  const Vector3 to = _mode == FlipMode::RightToLeft ? _ebl : _ebr;
-  _currentRoutine = StartRoutine(TweenTo(to, kReleaseTween, [self] {
-    if (FlipPage* book = self.Get()) book->OnPageFlipped();
+  _currentRoutine = StartRoutine(TweenTo(to, kReleaseTween, [self, completes] {
+    FlipPage* book = self.Get();
+    if (book == nullptr) return;
+    if (completes) {
+      book->OnPageFlipped();
+    } else {
+      book->OnPageRestored();
+    }
   }));
 }
 
@@ -516,25 +497,23 @@ void FlipPage::OnPageRestored() {
 
 void FlipPage::AutoFlipRight(float flipTime) {
   if (_pageFlipping || !(flipTime > 0.0f) || IsLastPage() || !CanTurn()) return;
+  StartAutoFlip(SideOf(FlipMode::RightToLeft), _ebl, flipTime);
+}
+
+void FlipPage::AutoFlipLeft(float flipTime) {
+  if (_pageFlipping || !(flipTime > 0.0f) || IsFirstPage() || !CanTurn()) return;
+  StartAutoFlip(SideOf(FlipMode::LeftToRight), _ebr, flipTime);
+}
+
+void FlipPage::StartAutoFlip(const Side& side, const Vector3& destination, float flipTime) {
   _autoFlipReleased = false;
   _isAutoFlipping = true;
   _elapseAutoFlipTime = 0.0f;
   _autoFlipTime = flipTime;
   // Corner to corner in book space, where the follow point, its bounds and the release rule are.
-  _autoFlipSrcPos = _ebr;
-  _autoFlipDstPos = _ebl;
-  DragRightPageToPoint(_autoFlipSrcPos);
-}
-
-void FlipPage::AutoFlipLeft(float flipTime) {
-  if (_pageFlipping || !(flipTime > 0.0f) || IsFirstPage() || !CanTurn()) return;
-  _autoFlipReleased = false;
-  _isAutoFlipping = true;
-  _elapseAutoFlipTime = 0.0f;
-  _autoFlipTime = flipTime;
-  _autoFlipSrcPos = _ebl;
-  _autoFlipDstPos = _ebr;
-  DragLeftPageToPoint(_autoFlipSrcPos);
+  _autoFlipSrcPos = side.corner;
+  _autoFlipDstPos = destination;
+  BeginTurn(side, _autoFlipSrcPos);
 }
 
 // ---- Every frame ---------------------------------------------------------------------------
@@ -546,8 +525,8 @@ void FlipPage::OnFrame() {
   if (_isAutoFlipping) {
     if (_elapseAutoFlipTime < _autoFlipTime) {
       _elapseAutoFlipTime += GetWorld().GetClock().DeltaTime();
-      target = engine::LerpUnclamped(_autoFlipSrcPos, _autoFlipDstPos,
-                                     std::min(1.0f, _elapseAutoFlipTime / _autoFlipTime));
+      target =
+          engine::LerpUnclamped(_autoFlipSrcPos, _autoFlipDstPos, std::min(1.0f, _elapseAutoFlipTime / _autoFlipTime));
     } else {
       if (!_autoFlipReleased) {
         _autoFlipReleased = true;

@@ -42,9 +42,9 @@ using EventPageClicked = engine::ui::Event<int>;
 
 class FlipPage : public engine::CopyableComponent<FlipPage> {
  public:
-  static constexpr float kTweenStep = 0.025f;     // seconds of scaled time per tween step
-  static constexpr float kReleaseTween = 0.15f;   // seconds of the release tween
-  static constexpr float kFollowRate = 10.0f;     // fraction of the way to the target per second
+  static constexpr float kTweenStep = 0.025f;    // seconds of scaled time per tween step
+  static constexpr float kReleaseTween = 0.15f;  // seconds of the release tween
+  static constexpr float kFollowRate = 10.0f;    // fraction of the way to the target per second
 
   // Looked up among the ancestors when none is set.
   engine::Ref<engine::ui::Canvas> canvas;
@@ -124,7 +124,23 @@ class FlipPage : public engine::CopyableComponent<FlipPage> {
   void VisitFields(engine::FieldVisitor& v) override;
 
  private:
+  // What a turn in one direction moves.
+  struct Side {
+    FlipMode mode;
+    engine::ui::Image* back;     // the sheet's back, lifted with the corner
+    engine::ui::Image* front;    // the sheet's front, left at rest and folded away
+    engine::ui::Image* beneath;  // the page the turn uncovers
+    engine::ui::Image* stays;    // the page of the other side
+    engine::ui::Image* shadow;   // may be null
+    engine::Vector3 corner;      // where the lifted corner rests
+  };
+
   int CurPaper() const { return 2 * _curPage + 1; }
+  Side SideOf(FlipMode mode) const;
+  void BeginTurn(const Side& side, const engine::Vector3& point);
+  void LayOutSheet(const Side& side, const engine::Vector3& followLocation);
+  void StartReleaseTween(const engine::Vector3& to, bool completes);
+  void StartAutoFlip(const Side& side, const engine::Vector3& destination, float flipTime);
   bool CheckPapers() const;
   bool CheckPageNumber(int n) const;
   // The parts a turn moves are all there (they were checked at start-up).

@@ -16,8 +16,8 @@ engine::ui::GridLayoutGroup* GridView::Layout() {
 
 void GridView::OnFirstFrame() {
   if (Layout() == nullptr) {
-    engine::Log::Error("GridView '" + Name() + "': no grid layout group on it or its children; the content keeps its height",
-                       this);
+    engine::Log::Error(
+        "GridView '" + Name() + "': no grid layout group on it or its children; the content keeps its height", this);
   }
 }
 
@@ -45,8 +45,8 @@ void GridView::RefreshContentHeight() {
   const int n = static_cast<int>(_cells.size());
   // When no cell fits across, the layout group still places one in each row.
   const int rows = perRow > 0 ? (n + perRow - 1) / perRow : n;
-  const float height = static_cast<float>(pad.top + pad.bottom) +
-                       static_cast<float>(rows) * (layout->cellSize.y + layout->spacing.y);
+  const float height =
+      static_cast<float>(pad.top + pad.bottom) + static_cast<float>(rows) * (layout->cellSize.y + layout->spacing.y);
   c->SetSizeWithCurrentAnchors(engine::ui::RectAxis::VERTICAL, height);
 }
 

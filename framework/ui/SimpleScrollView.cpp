@@ -13,8 +13,10 @@ using engine::Vector2;
 
 const char* ToString(SimpleScrollView::ScrollDirection direction) {
   switch (direction) {
-    case SimpleScrollView::ScrollDirection::HORIZONTAL: return "HORIZONTAL";
-    case SimpleScrollView::ScrollDirection::VERTICAL: return "VERTICAL";
+    case SimpleScrollView::ScrollDirection::HORIZONTAL:
+      return "HORIZONTAL";
+    case SimpleScrollView::ScrollDirection::VERTICAL:
+      return "VERTICAL";
   }
   return "?";
 }
@@ -133,8 +135,8 @@ void SimpleScrollView::Del(SceneObject* cell) {
   if (cell == nullptr) return;
   // Only the view's own cells: a wrong call must not destroy someone else's object.
   if (!TakeOut(_cells, *cell)) {
-    engine::Log::Warning("SimpleScrollView '" + Name() + "': '" + cell->Name() + "' is not one of its cells; left alone",
-                         this);
+    engine::Log::Warning(
+        "SimpleScrollView '" + Name() + "': '" + cell->Name() + "' is not one of its cells; left alone", this);
     return;
   }
   // The selection is cleared while the cell still exists, so listeners hear (cell, none) whether

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/app/VorlatRun.h"
 
 namespace {
 
@@ -21,16 +18,10 @@ struct RunResult {
 class ContentRun {
  public:
   ContentRun() {
-    std::random_device rd;
-    dir = std::filesystem::temp_directory_path() / ("vorlat-run-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(dir / "content");
     Write("build.json", R"({"scenes": ["Menu", "Stage"]})");
     Write("scenes/Menu.json", R"({"objects": [{"name": "Camera", "children": [{"name": "Lens"}]}]})");
     Write("scenes/Stage.json", R"({"objects": [{"name": "Ground"}]})");
-  }
-  ~ContentRun() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
   void Write(const std::string& relative, const std::string& text) {
     const std::filesystem::path p = dir / "content" / relative;
@@ -38,21 +29,15 @@ class ContentRun {
     std::ofstream(p, std::ios::binary) << text;
   }
   RunResult RunVorlat(const std::string& args) {
-    const std::filesystem::path errFile = dir / "stderr.txt";
-    const std::string cmd = std::string("'") + VORLAT_EXE + "' --headless --content '" + (dir / "content").string() +
-                            "' --data-dir '" + (dir / "data").string() + "' " + args + " 2> '" + errFile.string() +
-                            "' > /dev/null";
-    RunResult r;
-    const int status = std::system(cmd.c_str());
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errFile);
-    std::ostringstream s;
-    s << in.rdbuf();
-    r.err = s.str();
-    return r;
+    const auto [code, err] =
+        testing_support::RunShell(std::string("'") + VORLAT_EXE + "' --headless --content '" +
+                                      (dir / "content").string() + "' --data-dir '" + (dir / "data").string() + "' " + args,
+                                  dir / "stderr.txt");
+    return RunResult{code, err};
   }
 
-  std::filesystem::path dir;
+  testing_support::ScratchDirectory scratch{"vorlat-run-"};
+  const std::filesystem::path& dir = scratch.Path();
 };
 
 class HeadlessRunTest : public ::testing::Test, public ContentRun {};

@@ -2,45 +2,33 @@
 // reported with their number, and an unreadable script stops the run before it starts.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
+
+#include "tests/app/VorlatRun.h"
 
 namespace {
 
 class ScriptedRunTest : public ::testing::Test {
  protected:
   ScriptedRunTest() {
-    std::random_device rd;
-    dir = std::filesystem::temp_directory_path() / ("vorlat-script-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(dir / "content" / "scenes");
     std::ofstream(dir / "content" / "build.json") << R"({"scenes": ["Menu"]})";
     std::ofstream(dir / "content" / "scenes" / "Menu.json") << R"({"objects": [{"name": "Canvas",
       "components": [{"type": "Canvas"}],
       "children": [{"name": "Play", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]}]}]})";
   }
-  ~ScriptedRunTest() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
   // Exit code and standard error of a run with `args`.
   std::pair<int, std::string> Run(const std::string& args) {
-    const std::filesystem::path err = dir / "stderr.txt";
-    const std::string cmd = std::string("'") + VORLAT_EXE + "' --headless --trace --content '" +
-                            (dir / "content").string() + "' --data-dir '" + (dir / "data").string() + "' " + args +
-                            " 2> '" + err.string() + "' > /dev/null";
-    const int status = std::system(cmd.c_str());
-    std::ifstream in(err);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, s.str()};
+    return testing_support::RunShell(std::string("'") + VORLAT_EXE + "' --headless --trace --content '" +
+                                         (dir / "content").string() + "' --data-dir '" + (dir / "data").string() +
+                                         "' " + args,
+                                     dir / "stderr.txt");
   }
-  std::filesystem::path dir;
+  testing_support::ScratchDirectory scratch{"vorlat-script-"};
+  const std::filesystem::path& dir = scratch.Path();
 };
 
 TEST_F(ScriptedRunTest, AScriptClicksReportsBadLinesAndQuits) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <stb_image.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -14,11 +13,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/app/VorlatRun.h"
 
 namespace {
 
@@ -108,8 +107,6 @@ int CountPixels(const unsigned char* rgb, int width, int x0, int y0, int x1, int
 class WindowRunTest : public ::testing::Test {
  protected:
   WindowRunTest() {
-    std::random_device rd;
-    dir = std::filesystem::temp_directory_path() / ("vorlat-window-" + std::to_string(rd()) + std::to_string(rd()));
     const std::filesystem::path content = dir / "content";
     std::filesystem::create_directories(content / "scenes");
     std::ofstream(content / "build.json") << R"({"scenes": ["Menu"]})";
@@ -134,26 +131,18 @@ class WindowRunTest : public ::testing::Test {
  ]}]})";
     std::ofstream(dir / "input.script") << "0.5 move 640 360\n3 click Canvas/Picture\n6.5 quit\n";
   }
-  ~WindowRunTest() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
   // Exit code and standard error of `prefix vorlat --content ... args`.
   std::pair<int, std::string> Run(const std::string& prefix, const std::string& args,
                                   const std::filesystem::path& contentDir = {}) {
     const std::filesystem::path content = contentDir.empty() ? dir / "content" : contentDir;
-    const std::filesystem::path err = dir / "stderr.txt";
     // The system GL and D-Bus libraries keep allocations to process exit.
-    const std::string cmd = "cd '" + dir.string() + "' && LSAN_OPTIONS=detect_leaks=0 " + prefix + " '" + VORLAT_EXE +
-                            "' --content '" + content.string() + "' --data-dir '" + (dir / "data").string() +
-                            "' " + args + " 2> '" + err.string() + "' > /dev/null";
-    const int status = std::system(cmd.c_str());
-    std::ifstream in(err);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, s.str()};
+    return testing_support::RunShell("cd '" + dir.string() + "' && LSAN_OPTIONS=detect_leaks=0 " + prefix + " '" +
+                                         VORLAT_EXE + "' --content '" + content.string() + "' --data-dir '" +
+                                         (dir / "data").string() + "' " + args,
+                                     dir / "stderr.txt");
   }
-  std::filesystem::path dir;
+  testing_support::ScratchDirectory scratch{"vorlat-window-"};
+  const std::filesystem::path& dir = scratch.Path();
 };
 
 TEST_F(WindowRunTest, UnderXvfbScreenshotsShowTheCanvas) {

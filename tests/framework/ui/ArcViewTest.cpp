@@ -1,8 +1,7 @@
 // The arc view: cells on their slots, rotation by a drag on the hot spot, folding and popping by
 // the switch button, and additions and removals deferred while either animation runs.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -62,8 +61,8 @@ class ArcFixture : public GestureFixture {
   }
   static Vector2 Local(const SceneObject& cell) { return Vector2(cell.GetTransform().LocalPosition()); }
   static Vector2 Slot(int i) {
-    static const Vector2 slots[] = {{0.0f, -185.0f}, {130.8148f, -130.8148f}, {185.0f, 0.0f}, {130.8148f, 130.8148f},
-                                    {0.0f, 185.0f}};
+    static const Vector2 slots[] = {
+        {0.0f, -185.0f}, {130.8148f, -130.8148f}, {185.0f, 0.0f}, {130.8148f, 130.8148f}, {0.0f, 185.0f}};
     return slots[i];
   }
   void Press(engine::ui::Button& button) { button.onClick.Invoke(); }
@@ -126,9 +125,9 @@ TEST_F(ArcFixture, ADragOnTheHotSpotTurnsTheCellsOneSlotAlongTheArc) {
   world.StepFrames(12);
   for (const auto& cell : view.cells) EXPECT_NEAR(engine::Magnitude(Local(*cell)), 185.0f, 0.01f) << cell->Name();
   StepUntilIdle(view);
-  ExpectNear(Local(*view.cells[0]), Slot(1), 0.5f);  // A
-  ExpectNear(Local(*view.cells[1]), Slot(2), 0.5f);  // B
-  ExpectNear(Local(*view.cells[2]), Slot(0), 0.5f);  // C
+  ExpectNear(Local(*view.cells[0]), Slot(1), 0.5f);                   // A
+  ExpectNear(Local(*view.cells[1]), Slot(2), 0.5f);                   // B
+  ExpectNear(Local(*view.cells[2]), Slot(0), 0.5f);                   // C
   EXPECT_EQ(Names(view), (std::vector<std::string>{"A", "B", "C"}));  // reordered lazily
   view.Add(&Cell("D"));
   EXPECT_EQ(Names(view), (std::vector<std::string>{"C", "A", "B", "D"}));

@@ -1,8 +1,7 @@
 // The page-turning book: its set-up geometry, the corner bounds, turns by drag and by themselves
 // in both directions, the release rule and its stepped tween, the page events and the refusals.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -52,8 +51,10 @@ class BookFixture : public GestureFixture {
     shadowLTR.GetSceneObject().SetActive(false);
     Image& leftOnFlip = Page("LeftOnFlip", panel, Vector2(0.0f, -kH / 2));
     Image& rightOnFlip = Page("RightOnFlip", panel, Vector2(0.0f, -kH / 2));
-    Image& leftSpot = MakeGraphic<Image>("LeftHotSpot", canvas.GetTransform(), panelAt + Vector2(-kW / 2 + 50, -kH / 2 + 50));
-    Image& rightSpot = MakeGraphic<Image>("RightHotSpot", canvas.GetTransform(), panelAt + Vector2(kW / 2 - 50, -kH / 2 + 50));
+    Image& leftSpot =
+        MakeGraphic<Image>("LeftHotSpot", canvas.GetTransform(), panelAt + Vector2(-kW / 2 + 50, -kH / 2 + 50));
+    Image& rightSpot =
+        MakeGraphic<Image>("RightHotSpot", canvas.GetTransform(), panelAt + Vector2(kW / 2 - 50, -kH / 2 + 50));
 
     for (int i = 0; i < paperCount; ++i) sprites.push_back(std::make_shared<engine::Sprite>());
     FlipPage& book = panel.GetSceneObject().AddComponent<FlipPage>();
@@ -384,7 +385,9 @@ TEST_F(BookFixture, AnInvalidPaperListIsReportedAndTheBookTakesNoDrags) {
     SCOPED_TRACE(count);
     engine::LogCapture log;
     FlipPage& book = MakeBook(count);
-    EXPECT_EQ(log.CountContaining(engine::LogKind::WARNING, "papers count must be greater than zero, and an even number."), 1);
+    EXPECT_EQ(
+        log.CountContaining(engine::LogKind::WARNING, "papers count must be greater than zero, and an even number."),
+        1);
     for (const Image* spot : {book.leftHotSpot.Get(), book.rightHotSpot.Get()}) {
       EXPECT_EQ(spot->GetSceneObject().GetComponent<engine::ui::EventTrigger>(), nullptr);
     }

@@ -25,7 +25,8 @@ class GridFixture : public engine::ui::UiFixture {
   // layout group, under the object that carries the view.
   GridView& MakeGrid(float width, int padLeft = 0, int padRight = 0, float cellWidth = 100.0f, float spacingX = 10.0f) {
     engine::ui::RectTransform& root = MakeRect("Grid", canvas.GetTransform(), Vector2(0.0f), Vector2(width, 300.0f));
-    engine::ui::RectTransform& content = MakeRect("Content", root.GetTransform(), Vector2(0.0f), Vector2(width, 300.0f));
+    engine::ui::RectTransform& content =
+        MakeRect("Content", root.GetTransform(), Vector2(0.0f), Vector2(width, 300.0f));
     auto& layout = content.GetSceneObject().AddComponent<engine::ui::GridLayoutGroup>();
     layout.cellSize = Vector2(cellWidth, 50.0f);
     layout.spacing = Vector2(spacingX, 4.0f);
@@ -36,7 +37,8 @@ class GridFixture : public engine::ui::UiFixture {
     return grid;
   }
   SceneObject& Cell(const std::string& name) {
-    return MakeGraphic<engine::ui::Image>(name, canvas.GetTransform(), Vector2(200.0f), Vector2(30.0f)).GetSceneObject();
+    return MakeGraphic<engine::ui::Image>(name, canvas.GetTransform(), Vector2(200.0f), Vector2(30.0f))
+        .GetSceneObject();
   }
   void Fill(GridView& grid, int n) {
     for (int i = 0; i < n; ++i) grid.Add(&Cell("Cell" + std::to_string(i)));
@@ -91,8 +93,8 @@ TEST_F(GridFixture, AddedCellsGoUnderTheContentAndTheLayoutGroupPlacesThemInRows
   world.Step();  // the layout pass
   const engine::Vector3 a = grid.GetCell(0)->GetTransform().LocalPosition();
   const engine::Vector3 e = grid.GetCell(4)->GetTransform().LocalPosition();
-  EXPECT_EQ(e.x, a.x);           // the fifth cell starts the second row
-  EXPECT_EQ(a.y - e.y, 54.0f);   // one cell and one spacing lower
+  EXPECT_EQ(e.x, a.x);          // the fifth cell starts the second row
+  EXPECT_EQ(a.y - e.y, 54.0f);  // one cell and one spacing lower
   EXPECT_EQ(grid.GetCell("Cell2"), grid.GetCell(3));
   EXPECT_EQ(grid.GetCell("Nobody"), nullptr);
   EXPECT_EQ(grid.GetCell(5), nullptr);

@@ -1,8 +1,7 @@
 // The scroll list: the content sized to its cells, the positions that centre each cell, the jump
 // to a cell and the selection.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
@@ -56,7 +55,8 @@ class ScrollFixture : public engine::ui::UiFixture {
     return list;
   }
   SceneObject& Cell(const std::string& name) {
-    return MakeGraphic<engine::ui::Image>(name, canvas.GetTransform(), Vector2(300.0f), Vector2(20.0f)).GetSceneObject();
+    return MakeGraphic<engine::ui::Image>(name, canvas.GetTransform(), Vector2(300.0f), Vector2(20.0f))
+        .GetSceneObject();
   }
   static float Length(const SimpleScrollView& list) {
     return list.content->Size()[list.scrollDirection == Direction::VERTICAL ? 1 : 0];
@@ -107,7 +107,10 @@ TEST_F(ScrollFixture, GoingToACellCentresItInTheViewport) {
   // The first and last cells cannot be centred: the jump stops at the ends.
   const Case cases[] = {
       {"across", Direction::HORIZONTAL, {100, 50}, {0.0f, 60.0f / 340.0f, 0.5f, 280.0f / 340.0f, 1.0f}},
-      {"down, counted from the bottom", Direction::VERTICAL, {50, 40}, {1.0f, 120.0f / 140.0f, 0.5f, 20.0f / 140.0f, 0.0f}},
+      {"down, counted from the bottom",
+       Direction::VERTICAL,
+       {50, 40},
+       {1.0f, 120.0f / 140.0f, 0.5f, 20.0f / 140.0f, 0.0f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,8 +1,7 @@
 // The tab container: the current tab follows the toggles of its group, tab changes are announced
 // in the group's order, and tabs are added, found, removed and rebuilt.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -30,7 +29,8 @@ class TabFixture : public GestureFixture {
     engine::ui::RectTransform& root = MakeRect("Tabs", canvas.GetTransform(), Vector2(0.0f), Vector2(300.0f, 40.0f));
     auto& group = root.GetSceneObject().AddComponent<engine::ui::ToggleGroup>();
     group.allowSwitchOff = allowSwitchOff;
-    engine::ui::RectTransform& contents = MakeRect("Contents", root.GetTransform(), Vector2(0.0f), Vector2(300.0f, 40.0f));
+    engine::ui::RectTransform& contents =
+        MakeRect("Contents", root.GetTransform(), Vector2(0.0f), Vector2(300.0f, 40.0f));
     contents.GetSceneObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
     TabView& tabs = root.GetSceneObject().AddComponent<TabView>();
     tabs.contents = &contents;
@@ -46,11 +46,14 @@ class TabFixture : public GestureFixture {
       toggle.SetGroup(&group);
       tabs._tabs.emplace_back(&off.GetSceneObject());
     }
-    tabs.onTabChanged.AddListener([this](int idx, const std::string& name) { heard.push_back(fmt::format("{} {}", idx, name)); });
+    tabs.onTabChanged.AddListener(
+        [this](int idx, const std::string& name) { heard.push_back(fmt::format("{} {}", idx, name)); });
     world.Step();  // the first frame finds the group and the current tab
     return tabs;
   }
-  static Toggle& ToggleOf(const TabView& tabs, int i) { return *tabs._tabs[static_cast<std::size_t>(i)]->GetComponent<Toggle>(); }
+  static Toggle& ToggleOf(const TabView& tabs, int i) {
+    return *tabs._tabs[static_cast<std::size_t>(i)]->GetComponent<Toggle>();
+  }
   static std::string Current(const TabView& tabs) { return tabs.CurTab() ? tabs.CurTab()->Name() : "none"; }
 
   std::vector<std::string> heard;
@@ -160,7 +163,8 @@ TEST_F(TabFixture, TheEditorRebuildMakesNewTabsForMissingAndRepeatedEntries) {
   EXPECT_EQ(&contents.GetChild(4)->GetSceneObject(), c);
   // A new tab's on-image covers it; the tab itself keeps its own rectangle.
   const SceneObject& fresh = *tabs._tabs[1];
-  const auto& onRect = *fresh.GetTransform().FindChild("SwitchOn")->GetSceneObject().GetComponent<engine::ui::RectTransform>();
+  const auto& onRect =
+      *fresh.GetTransform().FindChild("SwitchOn")->GetSceneObject().GetComponent<engine::ui::RectTransform>();
   EXPECT_EQ(onRect.AnchorMax(), Vector2(1.0f));
   EXPECT_EQ(onRect.OffsetMax(), Vector2(1.0f));
   fresh.GetComponent<Toggle>()->SetIsOn(true);

@@ -3,18 +3,16 @@
 // without an error; in a window under Xvfb its screenshots show the page curl while a page
 // turns, the next spread once it has turned, and the second tab once it is tapped.
 #include <gtest/gtest.h>
-
 #include <stb_image.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/app/VorlatRun.h"
 
 namespace {
 
@@ -60,10 +58,10 @@ std::string ColourName(const Rgb& c) {
     Rgb rgb;
   };
   static const std::array<Named, 5> palette{{{"red", {220, 40, 40}},
-                                              {"blue", {40, 40, 220}},
-                                              {"green", {40, 200, 40}},
-                                              {"yellow", {230, 200, 40}},
-                                              {"grey", {90, 90, 90}}}};
+                                             {"blue", {40, 40, 220}},
+                                             {"green", {40, 200, 40}},
+                                             {"yellow", {230, 200, 40}},
+                                             {"grey", {90, 90, 90}}}};
   const char* best = "?";
   int bestDistance = 1 << 30;
   for (const Named& n : palette) {
@@ -96,31 +94,18 @@ int Differences(const Picture& a, const Picture& b, int x0, int y0, int x1, int 
 
 class WidgetSceneTest : public ::testing::Test {
  protected:
-  WidgetSceneTest() {
-    std::random_device rd;
-    dir = std::filesystem::temp_directory_path() / ("vorlat-widgets-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "turn.script") << kScript;
-  }
-  ~WidgetSceneTest() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  // Exit code and standard error of `prefix vorlat --content <the widget scene> args`.
+  WidgetSceneTest() { std::ofstream(dir / "turn.script") << kScript; }
+  // Exit code and standard error of `prefix vorlat --content <the widget scene> ... args`.
   std::pair<int, std::string> Run(const std::string& prefix, const std::string& args) {
     const std::filesystem::path content = std::filesystem::path(VORLAT_SOURCE_DIR) / "tests" / "fixtures" / "widgets";
-    const std::filesystem::path err = dir / "stderr.txt";
     // The system GL and D-Bus libraries keep allocations to process exit.
-    const std::string cmd = "cd '" + dir.string() + "' && LSAN_OPTIONS=detect_leaks=0 " + prefix + " '" + VORLAT_EXE +
-                            "' --content '" + content.string() + "' --data-dir '" + (dir / "data").string() +
-                            "' --trace --script turn.script " + args + " 2> '" + err.string() + "' > /dev/null";
-    const int status = std::system(cmd.c_str());
-    std::ifstream in(err);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, s.str()};
+    return testing_support::RunShell("cd '" + dir.string() + "' && LSAN_OPTIONS=detect_leaks=0 " + prefix + " '" +
+                                         VORLAT_EXE + "' --content '" + content.string() + "' --data-dir '" +
+                                         (dir / "data").string() + "' --trace --script turn.script " + args,
+                                     dir / "stderr.txt");
   }
-  std::filesystem::path dir;
+  testing_support::ScratchDirectory scratch{"vorlat-widgets-"};
+  const std::filesystem::path& dir = scratch.Path();
 };
 
 TEST_F(WidgetSceneTest, HeadlessTheSceneLoadsAndPlaysItsScriptCleanly) {
@@ -133,8 +118,9 @@ TEST_F(WidgetSceneTest, HeadlessTheSceneLoadsAndPlaysItsScriptCleanly) {
 
 TEST_F(WidgetSceneTest, UnderXvfbTheScreenshotsShowThePageTurningAndTheTabChange) {
   if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'",
-                               "--screenshot-at 1 rest.png --screenshot-at 2.5 turning.png --screenshot-at 4.5 tabs.png");
+  const auto [code, err] =
+      Run("xvfb-run -a -s '-screen 0 1280x720x24'",
+          "--screenshot-at 1 rest.png --screenshot-at 2.5 turning.png --screenshot-at 4.5 tabs.png");
   ASSERT_EQ(code, 0) << err;
   EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
   const Picture rest = ReadPicture(dir / "rest.png");
