@@ -30,15 +30,16 @@ using engine::Vector3;
 class CircleOverBook final : public engine::InputBackend {
  public:
   void Update(engine::InputState& s, engine::World&) override {
+    // A few frames for the canvas to be laid out, the press, a step past the drag threshold.
     const int frame = frame_++;
     const Vector2 corner(640.0f + 350.0f, 360.0f - 250.0f);
-    if (frame < 2) {
-      s.SetMousePosition(corner - Vector2(20.0f * static_cast<float>(frame), 0.0f));
+    if (frame < 6) {
+      s.SetMousePosition(corner - Vector2(frame == 5 ? 20.0f : 0.0f, 0.0f));
     } else {
       const float a = static_cast<float>(frame) * 0.05f;
       s.SetMousePosition(Vector2(640.0f + 150.0f * std::cos(a), 260.0f + 100.0f * std::sin(a)));
     }
-    s.SetMouseButton(0, true);
+    s.SetMouseButton(0, frame >= 4);
   }
 
  private:

@@ -342,12 +342,11 @@ engine::Routine ArcView::RotateMoveImpl(Vector2 pointerPosStart, Vector2 pointer
     if (const SceneObject* c = cells[i].Get()) return Vector2(c->GetTransform().LocalPosition());
     return GetCellInitPos(static_cast<int>(i));
   };
-  std::vector<std::pair<Ref<engine::Transform>, Vector3>> moves;
-  moves.reserve(n);
+  moves_.clear();
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t from = backward ? (i == 0 ? n - 1 : i - 1) : (i + 1) % n;
     SceneObject* cell = cells[i].Get();
-    moves.emplace_back(cell != nullptr ? &cell->GetTransform() : nullptr, Vector3(placeOf(from), 0.0f));
+    moves_.push_back(CellMove{cell != nullptr ? &cell->GetTransform() : nullptr, Vector3(placeOf(from), 0.0f)});
   }
   co_await engine::EndOfFrame{};
 
@@ -357,8 +356,9 @@ engine::Routine ArcView::RotateMoveImpl(Vector2 pointerPosStart, Vector2 pointer
     if (!(elapsed < total)) break;
     const float t = std::min(elapsed / total, 1.0f);
     // Blending angle and length keeps the cells on the arc.
-    for (const auto& [cell, target] : moves) {
-      if (engine::Transform* tr = cell.Get()) tr->SetLocalPosition(engine::Slerp(tr->LocalPosition(), target, t));
+    for (const CellMove& move : moves_) {
+      if (engine::Transform* tr = move.cell.Get())
+        tr->SetLocalPosition(engine::Slerp(tr->LocalPosition(), move.target, t));
     }
     co_await engine::EndOfFrame{};
   }

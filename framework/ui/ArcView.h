@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -77,6 +78,14 @@ class ArcView : public engine::CopyableComponent<ArcView> {
   void SetHotSpotActive(bool active);
   engine::Routine SwitchMoveImpl();
   engine::Routine RotateMoveImpl(engine::Vector2 pointerPosStart, engine::Vector2 pointerPosEnd);
+
+  // Where each cell heads in the running rotation; kept between rotations, so that turning
+  // allocates no list once it has held the cells.
+  struct CellMove {
+    engine::Ref<engine::Transform> cell;
+    engine::Vector3 target;
+  };
+  std::vector<CellMove> moves_;
 
   engine::RoutineHandle switchRoutine_;
   engine::RoutineHandle rotateRoutine_;

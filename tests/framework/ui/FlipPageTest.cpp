@@ -295,6 +295,12 @@ TEST_F(BookFixture, TurnsAreRefusedAtTheEndsAndWhileTurning) {
   EXPECT_FALSE(book.IsPageFlipping());
   EXPECT_FALSE(book.TurnToPage(2));  // count / 2
   EXPECT_FALSE(book.TurnToPage(-1));
+  // Without a turn there is nothing to finish.
+  book.TweenForward();
+  book.TweenBack();
+  book.ReleasePage();
+  world.StepFrames(16);
+  EXPECT_EQ(book.CurPage(), 0);
   EXPECT_TRUE(events.empty());
   ASSERT_TRUE(book.TurnToPage(0));
   EXPECT_EQ(events, (std::vector<std::string>{"show 0 0 1"}));
