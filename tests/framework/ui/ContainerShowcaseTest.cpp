@@ -1,7 +1,7 @@
-// The widget scene (tests/fixtures/widgets: the book, the tabs, the arc view, the grid and the
-// scroll list on one canvas) run by the executable: headless it loads and plays its script
-// without an error; in a window under Xvfb its screenshots show the page curl while a page
-// turns, the next spread once it has turned, and the second tab once it is tapped.
+// The container showcase (the book, the tabs, the arc view, the grid and the scroll list on one
+// canvas; the last scene of the build list) run by the executable: headless it loads and plays
+// its script without an error; in a window under Xvfb its screenshots show the page curl while a
+// page turns, the next spread once it has turned, and the second tab once it is tapped.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -92,31 +92,32 @@ int Differences(const Picture& a, const Picture& b, int x0, int y0, int x1, int 
   return n;
 }
 
-class WidgetSceneTest : public ::testing::Test {
+class ContainerShowcaseTest : public ::testing::Test {
  protected:
-  WidgetSceneTest() { std::ofstream(dir / "turn.script") << kScript; }
-  // Exit code and standard error of `prefix vorlat --content <the widget scene> ... args`.
+  ContainerShowcaseTest() { std::ofstream(dir / "turn.script") << kScript; }
+  // Exit code and standard error of `prefix vorlat --content <the shipped content> ... args`.
   std::pair<int, std::string> Run(const std::string& prefix, const std::string& args) {
-    const std::filesystem::path content = std::filesystem::path(VORLAT_SOURCE_DIR) / "tests" / "fixtures" / "widgets";
+    const std::filesystem::path content = std::filesystem::path(VORLAT_SOURCE_DIR) / "content";
     // The system GL and D-Bus libraries keep allocations to process exit.
     return testing_support::RunShell("cd '" + dir.string() + "' && LSAN_OPTIONS=detect_leaks=0 " + prefix + " '" +
                                          VORLAT_EXE + "' --content '" + content.string() + "' --data-dir '" +
-                                         (dir / "data").string() + "' --trace --script turn.script " + args,
+                                         (dir / "data").string() +
+                                         "' --scene ContainerShowcase --trace --script turn.script " + args,
                                      dir / "stderr.txt");
   }
-  testing_support::ScratchDirectory scratch{"vorlat-widgets-"};
+  testing_support::ScratchDirectory scratch{"vorlat-containers-"};
   const std::filesystem::path& dir = scratch.Path();
 };
 
-TEST_F(WidgetSceneTest, HeadlessTheSceneLoadsAndPlaysItsScriptCleanly) {
+TEST_F(ContainerShowcaseTest, HeadlessTheSceneLoadsAndPlaysItsScriptCleanly) {
   const auto [code, err] = Run("", "--headless");
   ASSERT_EQ(code, 0) << err;
-  EXPECT_NE(err.find("scene Widgets 0"), std::string::npos) << err;
+  EXPECT_NE(err.find("scene ContainerShowcase 17"), std::string::npos) << err;
   EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
   EXPECT_EQ(err.find("WARNING"), std::string::npos) << err;
 }
 
-TEST_F(WidgetSceneTest, UnderXvfbTheScreenshotsShowThePageTurningAndTheTabChange) {
+TEST_F(ContainerShowcaseTest, UnderXvfbTheScreenshotsShowThePageTurningAndTheTabChange) {
   if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const auto [code, err] =
       Run("xvfb-run -a -s '-screen 0 1280x720x24'",
