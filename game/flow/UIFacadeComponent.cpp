@@ -147,6 +147,7 @@ void UIFacadeComponent::SendMsg(Daruvex::Message::Message* msg) {
     msg->Release();
     return;
   }
+  MessageSent.Invoke(*msg);
   _facade->SendMsg(msg);
 }
 

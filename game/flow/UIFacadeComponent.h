@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/SceneLoadOperation.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "framework/foundation/pattern/Singleton.h"
@@ -43,6 +44,9 @@ class UIFacadeComponent final : public Daruvex::Pattern::Singleton<UIFacadeCompo
 
   // Runs the message's handler at once; the message goes back to its pool.
   void SendMsg(Daruvex::Message::Message* msg);
+  // Every message SendMsg hands on, before its handler runs (the payload is still the sender's):
+  // lets a trace or a test see what the game tells its UI.
+  engine::Event<const Daruvex::Message::Message&> MessageSent;
 
   // The object tagged "Player" of the loaded stage, re-found once the cached one is gone.
   engine::SceneObject* PlayerObject();

@@ -5,11 +5,13 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/flow/Global.h"
+#include "game/flow/PlayerTaskMgr.h"
 #include "game/flow/UIFacadeComponent.h"
 
 void RegisterUIFlowTypes(engine::TypeRegistry& registry) {
   registry.Register<UIFacadeComponent>("UIFacadeComponent");
   registry.Register<Global>("Global");
+  registry.Register<PlayerTaskMgr>("PlayerTaskMgr");
 }
 
 void InstallUIFlowAssets(engine::World& world) {
