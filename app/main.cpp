@@ -37,6 +37,7 @@
 #include "framework/ai/turnbased/TurnBasedTypes.h"
 #include "framework/foundation/FoundationTypes.h"
 #include "framework/foundation/log/LogTypes.h"
+#include "framework/foundation/window/WindowTypes.h"
 #include "framework/motion/MotionTypes.h"
 #include "framework/ui/FrameworkUiTypes.h"
 #include "game/flow/GameFlowTypes.h"
@@ -54,6 +55,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
   engine::RegisterAudioTypes(types);
   Daruvex::RegisterFoundationTypes(types);
   Daruvex::Log::RegisterLogTypes(types);
+  Daruvex::Window::RegisterWindowTypes(types);
   Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
   Daruvex::AI::Locomotion::RegisterLocomotionTypes(types);
   Daruvex::Grid::RegisterGridTypes(types);

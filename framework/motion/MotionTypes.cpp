@@ -3,10 +3,13 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/motion/CameraFollowFixedView.h"
 #include "framework/motion/CameraFollowThirdPerson.h"
+#include "framework/motion/Floating.h"
 #include "framework/motion/MotionTrace.h"
 #include "framework/motion/MovementController.h"
+#include "framework/motion/PathMgr.h"
 #include "framework/motion/Projectile.h"
 #include "framework/motion/RagDoll.h"
+#include "framework/motion/Spin.h"
 #include "framework/motion/TriangleTreeMgr.h"
 
 namespace Daruvex {
@@ -19,6 +22,9 @@ void RegisterMotionTypes(engine::TypeRegistry& registry) {
   registry.Register<Camera::CameraFollowFixedView>("Daruvex.Camera.CameraFollowFixedView");
   registry.Register<Camera::CameraFollowThirdPerson>("Daruvex.Camera.CameraFollowThirdPerson");
   registry.Register<Effect::MotionTrace>("Daruvex.Effect.MotionTrace");
+  registry.Register<Movement::PathMgr>("Daruvex.Movement.PathMgr");
+  registry.Register<Movement::Floating>("Daruvex.Movement.Floating");
+  registry.Register<Movement::Spin>("Daruvex.Movement.Spin");
 }
 
 }  // namespace Daruvex

@@ -1,9 +1,8 @@
 #include "framework/foundation/log/LogGUIAppender.h"
 
-#include <utility>
-
 #include "engine/core/FieldVisitor.h"
 #include "engine/gui/ImmediateGui.h"
+#include "framework/foundation/window/FloatWindowFrame.h"
 
 namespace Daruvex::Log {
 
@@ -31,26 +30,15 @@ LogGUIAppender::LogGUIAppender(const LogGUIAppender& other)
       _scrollViewPos(other._scrollViewPos) {}
 
 void LogGUIAppender::OnGui() {
-  engine::ImmediateGui::SetBackgroundColor(engine::Color::Yellow());
-  engine::ImmediateGui::SetContentColor(engine::Color::White());
-  engine::ImmediateGui::BeginArea(formRect);
   // The body runs later in the pass; the handle tells whether this component still lives then.
   const engine::Ref<LogGUIAppender> self(this);
-  formRect = engine::ImmediateGui::Window(
-      _collapsed ? kCollapsedWindowId : kExpandedWindowId, formRect,
-      [self](int id) {
-        if (LogGUIAppender* appender = self.Get()) appender->DrawWindow(id);
-      },
-      title);
-  engine::ImmediateGui::EndArea();
+  formRect = Window::FloatWindowFrame::Show(formRect, _collapsed, title, [self](int id) {
+    if (LogGUIAppender* appender = self.Get()) appender->DrawWindow(id);
+  });
 }
 
 void LogGUIAppender::DrawWindow(int id) {
-  if (engine::ImmediateGui::LayoutButton(_collapsed ? "+" : "-")) {
-    _collapsed = !_collapsed;
-    std::swap(formRect.width, _collapsedWidth);
-    std::swap(formRect.height, _collapsedHeight);
-  }
+  Window::FloatWindowFrame::CollapseButton(formRect, _collapsed, _collapsedWidth, _collapsedHeight);
   if (id == kExpandedWindowId) {
     _scrollViewPos = engine::ImmediateGui::BeginScrollView(_scrollViewPos, true, true);
     const Collection::FifoQueue<LogData>& logs = Logs();
@@ -64,8 +52,7 @@ void LogGUIAppender::DrawWindow(int id) {
     }
     engine::ImmediateGui::EndScrollView();
   }
-  const engine::Vector2 screen = engine::ImmediateGui::ScreenSize();
-  engine::ImmediateGui::DragWindow(engine::Rect(0.0f, 0.0f, screen.x, screen.y));
+  Window::FloatWindowFrame::DragAnywhere();
 }
 
 void LogGUIAppender::VisitFields(engine::FieldVisitor& v) {

@@ -8,6 +8,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "framework/foundation/log/LogAppender.h"
+#include "framework/foundation/window/FloatWindowFrame.h"
 
 namespace Daruvex::Log {
 
@@ -15,8 +16,8 @@ class LogGUIAppender : public engine::CopyableComponent<LogGUIAppender, LogAppen
  public:
   static constexpr int kMaxEntries = 1000;
   // Window ids: the collapsed and the expanded window.
-  static constexpr int kCollapsedWindowId = 0;
-  static constexpr int kExpandedWindowId = 1;
+  static constexpr int kCollapsedWindowId = Window::FloatWindowFrame::kCollapsedWindowId;
+  static constexpr int kExpandedWindowId = Window::FloatWindowFrame::kExpandedWindowId;
 
   engine::Rect formRect{0.0f, 0.0f, 500.0f, 400.0f};
   std::string title;

@@ -11,17 +11,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "framework/motion/MovementController.h"
+#include "tests/framework/motion/VectorNear.h"
 
 namespace test {
 
 using Daruvex::Movement::MovementController;
 using engine::Vector3;
-
-inline void ExpectNear(const Vector3& actual, const Vector3& expected, float tol, const std::string& what = {}) {
-  EXPECT_NEAR(actual.x, expected.x, tol) << what;
-  EXPECT_NEAR(actual.y, expected.y, tol) << what;
-  EXPECT_NEAR(actual.z, expected.z, tol) << what;
-}
 
 class MotorFixture : public ::testing::Test {
  protected:
