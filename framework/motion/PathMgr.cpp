@@ -36,10 +36,9 @@ void PathMgr::MeasureLength() {
 }
 
 std::optional<Utilities::SplineSample> PathMgr::GetPathPosAndMoveDir(float pathProgress) const {
-  // Measured afresh, so that points set in content or moved since need no AddPoint; into a
-  // buffer of our own, so that a mover asking every frame allocates nothing.
+  const std::vector<float>& lengths = MeasuredLengths();  // before the total is read
   const std::optional<Utilities::SplineProgress> at =
-      MathTools::GetCatmullRomSplineProgress(points, loop, pathProgress, scratchLengths_);
+      MathTools::GetCatmullRomSplineProgressOnLengths(lengths, measuredTotal_, pathProgress);
   if (!at) return std::nullopt;
   const std::optional<Utilities::SplineSample> local =
       MathTools::CatmullRomSpline(points, loop, at->pathIdx, at->progressStartEnd);
@@ -48,6 +47,17 @@ std::optional<Utilities::SplineSample> PathMgr::GetPathPosAndMoveDir(float pathP
   // The position goes through the whole transform; the direction is turned but not scaled.
   return Utilities::SplineSample{transform.TransformPoint(local->position),
                                  transform.Rotation() * local->derivative};
+}
+
+const std::vector<float>& PathMgr::MeasuredLengths() const {
+  // Points set in content or moved by code need no AddPoint: any change is measured afresh.
+  // Movers ask every frame, so an unchanged path is measured once, into storage of our own.
+  if (measuredPoints_ != points || measuredLoop_ != loop || measuredTotal_ == kNotMeasured) {
+    measuredPoints_.assign(points.begin(), points.end());
+    measuredLoop_ = loop;
+    measuredTotal_ = MathTools::GetCatmullRomSplineLength(points, loop, measuredLengths_, kLengthSamplesPerCurve);
+  }
+  return measuredLengths_;
 }
 
 void PathMgr::VisitFields(engine::FieldVisitor& v) {

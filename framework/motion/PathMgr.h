@@ -43,9 +43,19 @@ class PathMgr : public engine::CopyableComponent<PathMgr> {
  private:
   void MeasureLength();
 
+  static constexpr float kNotMeasured = -1.0f;
+
+  // The lengths of the points as they are now, measured again only when they changed.
+  const std::vector<float>& MeasuredLengths() const;
+
   float _pathLength = 0.0f;
   std::vector<float> _lengthOfCurves;  // each segment's length as last measured
-  mutable std::vector<float> scratchLengths_;  // GetPathPosAndMoveDir's measure, reused
+
+  // GetPathPosAndMoveDir's own measure of the points it last saw.
+  mutable std::vector<engine::Vector3> measuredPoints_;
+  mutable bool measuredLoop_ = false;
+  mutable float measuredTotal_ = kNotMeasured;
+  mutable std::vector<float> measuredLengths_;
 };
 
 }  // namespace Daruvex::Movement

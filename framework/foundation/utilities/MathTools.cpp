@@ -274,6 +274,12 @@ std::optional<SplineProgress> MathTools::GetCatmullRomSplineProgress(std::span<c
                                                                      std::vector<float>& curveLengthList) {
   if (!(progress >= 0.0f && progress <= 1.0f)) return std::nullopt;
   const float total = GetCatmullRomSplineLength(path, loop, curveLengthList, 100);
+  return GetCatmullRomSplineProgressOnLengths(curveLengthList, total, progress);
+}
+
+std::optional<SplineProgress> MathTools::GetCatmullRomSplineProgressOnLengths(std::span<const float> curveLengthList,
+                                                                              float total, float progress) {
+  if (!(progress >= 0.0f && progress <= 1.0f)) return std::nullopt;
   if (!(total > 0.0f)) return std::nullopt;
   const int count = static_cast<int>(curveLengthList.size());
   const int lastSegment = count - 2;

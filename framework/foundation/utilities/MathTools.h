@@ -123,6 +123,10 @@ class MathTools {
   static std::optional<SplineProgress> GetCatmullRomSplineProgress(std::span<const engine::Vector3> path,
                                                                    bool loop, float progress,
                                                                    std::vector<float>& curveLengthList);
+  // The same over a path measured before by GetCatmullRomSplineLength (its list and total), for
+  // callers that measure a path once and sample it often.
+  static std::optional<SplineProgress> GetCatmullRomSplineProgressOnLengths(std::span<const float> curveLengthList,
+                                                                            float total, float progress);
   static void GetCatmullRomSplineFullPathPoints(std::span<const engine::Vector3> path, bool loop,
                                                 std::vector<engine::Vector3>& fullPathPoints, int smooth = 100);
   template <LinePointTarget Line>

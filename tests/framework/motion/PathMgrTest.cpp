@@ -126,6 +126,17 @@ TEST_F(PathMgrTest, PointsSetInContentAreNotMeasuredUntilThePathIsEditedButStill
   path->AddPoint(path->GetTransform().TransformPoint(Vector3(0.0f, 0.0f, 1.0f)));
   EXPECT_GT(path->PathLength(), 8.0f);
   EXPECT_LT(path->PathLength(), 2.0f * engine::kPi * 1.5f);
+
+  // Points moved by code after an evaluation are measured afresh: the path agrees with the
+  // whole-path evaluation of the points as they are now.
+  path->points[2] = Vector3(3.0f, 0.0f, 4.0f);
+  path->loop = false;
+  for (float progress : {0.3f, 0.8f}) {
+    const std::optional<SplineSample> moved = At(progress);
+    const std::optional<SplineSample> fresh = MathTools::CatmullRomSpline(path->points, false, progress);
+    ASSERT_TRUE(moved.has_value() && fresh.has_value());
+    ExpectNear(moved->position, path->GetTransform().TransformPoint(fresh->position), 1e-4f, "moved points");
+  }
 }
 
 }  // namespace
