@@ -30,6 +30,11 @@ void Component::SetEnabled(bool enabled) {
 RoutineHandle Component::StartRoutine(Routine routine) { return GetWorld().Routines().Start(*this, std::move(routine)); }
 void Component::StopRoutine(RoutineHandle handle) { GetWorld().Routines().Stop(handle); }
 void Component::StopAllRoutines() { GetWorld().Routines().StopAll(*this); }
+RoutineHandle Component::StartRoutine(std::string_view name, Routine routine) {
+  return GetWorld().Routines().Start(*this, std::move(routine), name);
+}
+void Component::StopRoutine(std::string_view name) { GetWorld().Routines().Stop(*this, name); }
+bool Component::IsRoutineRunning(std::string_view name) const { return GetWorld().Routines().IsRunning(*this, name); }
 
 void Component::InvokeLater(std::string_view name, float delay, std::function<void()> fn) {
   GetWorld().Routines().Invoke(*this, name, delay, std::move(fn));

@@ -49,6 +49,10 @@ class Component : public Object, public Reflected {
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();
+  // By name: StopRoutine(name) stops every routine this component started under that name.
+  RoutineHandle StartRoutine(std::string_view name, Routine routine);
+  void StopRoutine(std::string_view name);
+  bool IsRoutineRunning(std::string_view name) const;
 
   // ---- Delayed one-off calls by name, in scaled time --------------------------------------
   void InvokeLater(std::string_view name, float delay, std::function<void()> fn);

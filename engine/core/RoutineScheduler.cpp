@@ -28,14 +28,14 @@ const RoutineScheduler::Entry* RoutineScheduler::Find(uint64_t id) const {
   return nullptr;
 }
 
-RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::string_view name) {
   if (!routine.Valid()) return {};
   if (!owner.IsAlive() || !owner.GetSceneObject().ActiveInHierarchy()) {
     Log::Error("Routine '" + owner.GetSceneObject().Name() + "' couldn't be started: the object is inactive", &owner);
     return {};
   }
   const uint64_t id = nextId_++;
-  entries_.push_back(Entry{id, routine.Release(), RefBase(&owner), false, false, false});
+  entries_.push_back(Entry{id, routine.Release(), RefBase(&owner), false, false, false, std::string(name)});
   Routine::promise_type& promise = entries_.back().coroutine.promise();
   promise.selfId = id;
   promise.scheduler = this;
@@ -76,31 +76,48 @@ void RoutineScheduler::Resume(Entry& entry) {
   if (e->stopRequested || h.done()) Finish(*e);
 }
 
-void RoutineScheduler::Stop(RoutineHandle handle) {
-  Entry* e = Find(handle.id);
-  if (e == nullptr || e->done) return;
-  if (e->running) {
-    e->stopRequested = true;  // it cannot be destroyed while it runs; it ends when it suspends
+void RoutineScheduler::StopEntry(Entry& e) {
+  if (e.done) return;
+  if (e.running) {
+    e.stopRequested = true;  // it cannot be destroyed while it runs; it ends when it suspends
   } else {
-    Finish(*e);
+    Finish(e);
   }
+}
+
+bool RoutineScheduler::OwnedBy(const Entry& e, const Component& owner) {
+  // Compare by slot: the owner may already be destroyed and its handle released.
+  return e.owner.Index() == owner.HandleIndex() && e.owner.Generation() == owner.HandleGeneration();
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+  if (Entry* e = Find(handle.id)) StopEntry(*e);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
   for (Entry& e : entries_) {
-    // Compare by slot: the owner may already be destroyed and its handle released.
-    if (e.done || e.owner.Index() != owner.HandleIndex() || e.owner.Generation() != owner.HandleGeneration()) continue;
-    if (e.running) {
-      e.stopRequested = true;
-    } else {
-      Finish(e);
-    }
+    if (OwnedBy(e, owner)) StopEntry(e);
+  }
+}
+
+void RoutineScheduler::Stop(const Component& owner, std::string_view name) {
+  if (name.empty()) return;
+  for (Entry& e : entries_) {
+    if (e.name == name && OwnedBy(e, owner)) StopEntry(e);
   }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
   const Entry* e = Find(handle.id);
   return e != nullptr && !e->done && !e->stopRequested;
+}
+
+bool RoutineScheduler::IsRunning(const Component& owner, std::string_view name) const {
+  if (name.empty()) return false;
+  for (const Entry& e : entries_) {
+    if (!e.done && !e.stopRequested && e.name == name && OwnedBy(e, owner)) return true;
+  }
+  return false;
 }
 
 int RoutineScheduler::RunningCount() const {

@@ -21,13 +21,17 @@ class RoutineScheduler {
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-  // Runs the first step at once. The handle stays valid (reads not running) once it ends.
-  RoutineHandle Start(Component& owner, Routine routine);
+  // Runs the first step at once. The handle stays valid (reads not running) once it ends. A
+  // routine started under a name can be stopped by that name.
+  RoutineHandle Start(Component& owner, Routine routine, std::string_view name = {});
   // Starts `nested` for the routine `parentId` (same owner); false when it ended in its first step.
   RoutineHandle StartNested(uint64_t parentId, Routine nested);
   void Stop(RoutineHandle handle);
   void StopAll(const Component& owner);
+  // Every routine of `owner` started under `name`.
+  void Stop(const Component& owner, std::string_view name);
   bool IsRunning(RoutineHandle handle) const;
+  bool IsRunning(const Component& owner, std::string_view name) const;
   int RunningCount() const;
   // The clock its routines' waits and its delayed calls are timed on.
   const Clock& GetClock() const { return clock_; }
@@ -53,6 +57,7 @@ class RoutineScheduler {
     bool running;        // inside a resume right now
     bool stopRequested;  // stop asked while it was running
     bool done;
+    std::string name;  // empty when started without one
   };
   struct DelayedCall {
     RefBase owner;
@@ -63,6 +68,8 @@ class RoutineScheduler {
     bool cancelled;
   };
 
+  static bool OwnedBy(const Entry& e, const Component& owner);
+  void StopEntry(Entry& e);
   Entry* Find(uint64_t id);
   const Entry* Find(uint64_t id) const;
   void Resume(Entry& e);

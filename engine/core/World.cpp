@@ -321,6 +321,17 @@ class CloneRemapper final : public FieldVisitor {
 }  // namespace
 
 SceneObject& World::Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays) {
+  return CopyTree(original, parent, worldPositionStays, nullptr);
+}
+
+SceneObject& World::Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
+                                Transform* parent) {
+  const Placement place{position, rotation};
+  return CopyTree(original, parent, false, &place);
+}
+
+SceneObject& World::CopyTree(const SceneObject& original, Transform* parent, bool worldPositionStays,
+                             const Placement* place) {
   std::vector<std::pair<const Object*, Object*>> map;
   std::vector<SceneObject*> created;
 
@@ -364,6 +375,10 @@ SceneObject& World::Instantiate(const SceneObject& original, Transform* parent, 
     const Transform& ot = original.GetTransform();
     root.GetTransform().SetPosition(ot.Position());
     root.GetTransform().SetRotation(ot.Rotation());
+  }
+  // Placed before any hook, so OnCreate and OnEnable already see the pose asked for.
+  if (place != nullptr) {
+    root.GetTransform().SetPositionAndRotation(place->position, place->rotation);
   }
   // Active flags of the copy as copied; then references, then hooks.
   const Transform* rp = root.GetTransform().Parent();

@@ -20,6 +20,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
 
@@ -100,6 +102,9 @@ class World {
   // A deep copy of a live tree. Components copy themselves (or through the fallback cloner);
   // references inside the tree are redirected into the copy; creation hooks run at once.
   SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
+  // The same, placed at a world position and rotation before the copy's creation hooks run.
+  SceneObject& Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
+                           Transform* parent = nullptr);
   using Cloner = std::function<std::unique_ptr<Component>(const Component&)>;
   void SetFallbackCloner(Cloner cloner) { fallbackCloner_ = std::move(cloner); }
 
@@ -161,6 +166,11 @@ class World {
   void CompactComponents();
   std::unique_ptr<SceneObject> DetachFromOwner(SceneObject& object);
   SceneObject& NewObject(std::string name, Transform* parent, Scene* scene, bool asleep);
+  struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+  };
+  SceneObject& CopyTree(const SceneObject& original, Transform* parent, bool worldPositionStays, const Placement* place);
   SceneObject* FindByPath(std::string_view path) const;
 
   Clock clock_;

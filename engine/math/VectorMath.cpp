@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -98,27 +99,42 @@ Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t) { return a + 
 Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
 Vector4 LerpUnclamped(const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; }
 
+Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
+  t = Clamp01(t);
+  const float lengthA = glm::length(a);
+  const float lengthB = glm::length(b);
+  if (lengthA < kNormalizeEpsilon || lengthB < kNormalizeEpsilon) return LerpUnclamped(a, b, t);
+  const Vector3 from = a / lengthA;
+  const Vector3 to = b / lengthB;
+  const Vector3 normal = glm::cross(from, to);
+  const float angle = std::atan2(glm::length(normal), glm::dot(from, to));
+  const float length = lengthA + (lengthB - lengthA) * t;
+  if (angle < 1e-6f) return from * length;
+  // Parallel directions have no normal of their own; opposite ones still need a way round.
+  const Vector3 axis = glm::length(normal) < 1e-6f ? AnyPerpendicular(from) : glm::normalize(normal);
+  return glm::normalize(glm::angleAxis(angle * t, axis) * from) * length;
+}
+
+bool ApproxEqual(const Vector3& a, const Vector3& b) { return SqrMagnitude(a - b) < 9.99999944e-11f; }
+
+std::string ToString(const Vector3& v, int decimals) {
+  decimals = std::clamp(decimals, 0, 9);
+  const auto part = [decimals](float x) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(x));
+    // A negative value too small to show would print as -0.0.
+    const std::string s(text);
+    return s.find_first_not_of("-0.") == std::string::npos && s.front() == '-' ? s.substr(1) : s;
+  };
+  return "(" + part(v.x) + ", " + part(v.y) + ", " + part(v.z) + ")";
+}
+
 Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta) {
   return MoveTowardsImpl(current, target, maxDistanceDelta);
 }
 
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
   return MoveTowardsImpl(current, target, maxDistanceDelta);
-}
-
-Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
-  t = Clamp01(t);
-  const float lengthA = glm::length(a);
-  const float lengthB = glm::length(b);
-  if (lengthA < kNormalizeEpsilon || lengthB < kNormalizeEpsilon) return a + (b - a) * t;
-  const Vector3 from = a / lengthA;
-  const Vector3 to = b / lengthB;
-  const Vector3 axis = glm::cross(from, to);
-  const float angle = std::atan2(glm::length(axis), glm::dot(from, to));
-  const float length = lengthA + (lengthB - lengthA) * t;
-  if (angle < 1e-6f) return from * length;
-  const Vector3 turnAxis = glm::length(axis) < 1e-6f ? AnyPerpendicular(from) : glm::normalize(axis);
-  return glm::normalize(glm::angleAxis(angle * t, turnAxis) * from) * length;
 }
 
 Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,

@@ -1,5 +1,7 @@
 #pragma once
 // Vector operations in the engine's conventions: left-handed, y up, angles in degrees.
+#include <string>
+
 #include "engine/math/ScalarMath.h"
 #include "engine/math/Vector.h"
 
@@ -41,10 +43,13 @@ Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t);
 Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t);
 Vector4 LerpUnclamped(const Vector4& a, const Vector4& b, float t);
 
-// Spherical blend: the direction turns from a's toward b's on the great circle while the length
-// goes linearly from |a| to |b|; t clamped to 0..1. Opposite directions turn about any
-// perpendicular axis; a zero vector has no direction, so the blend is linear then.
+// Spherical blend, t clamped to 0..1: the direction turns from a's to b's about their common
+// normal while the length goes linearly from |a| to |b|. Opposite directions turn about some
+// axis at right angles to a; when either vector is zero the blend is linear.
 Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
+
+// Equal within the engine's vector tolerance: closer than 1e-5 (squared distance below 1e-10).
+bool ApproxEqual(const Vector3& a, const Vector3& b);
 
 Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta);
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta);
@@ -76,5 +81,9 @@ Vector3 Max(const Vector3& a, const Vector3& b);
 // v shortened to maxLength when longer; direction kept.
 Vector2 ClampMagnitude(const Vector2& v, float maxLength);
 Vector3 ClampMagnitude(const Vector3& v, float maxLength);
+
+// "(x.x, y.y, z.z)": each component with `decimals` places (0 to 9); a value that rounds to zero
+// reads 0.0, never -0.0.
+std::string ToString(const Vector3& v, int decimals = 1);
 
 }  // namespace engine

@@ -19,6 +19,11 @@ struct NavigationBuildSettings : Reflected {
   // Drop-down links made along ledges down to this height (none at 0), one per this spacing.
   float dropHeight = 0.0f;
   float dropLinkSpacing = 2.0f;
+  // Jump-across links over gaps up to this wide, edge to edge (none at 0), to surfaces within a
+  // climb of the ledge's height, one per this spacing. A gap with anything standing across the
+  // line between the two ends, at half the agent's height, gets no link.
+  float jumpDistance = 0.0f;
+  float jumpLinkSpacing = 2.0f;
 
   void VisitFields(FieldVisitor& v) override {
     v.Visit("agentRadius", agentRadius);
@@ -34,6 +39,8 @@ struct NavigationBuildSettings : Reflected {
     v.Visit("linkRadius", linkRadius);
     v.Visit("dropHeight", dropHeight);
     v.Visit("dropLinkSpacing", dropLinkSpacing);
+    v.Visit("jumpDistance", jumpDistance);
+    v.Visit("jumpLinkSpacing", jumpLinkSpacing);
   }
 };
 

@@ -2,6 +2,7 @@
 // One built navigation mesh: Recast tiles in a Detour mesh, its query object, the links and
 // carved volumes built into it, and the queries everything else goes through.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,7 +44,7 @@ class NavigationMesh {
   // must hold the same links in the same order (a new set of links needs a new build).
   bool UpdateCarves(const std::vector<NavigationCarve>& carves, float tolerance);
   bool UpdateLinks(const std::vector<NavigationLinkRecord>& links);
-  // Authored links first, then the ones the build made (drop-downs).
+  // Authored links first, then the ones the build made (drop-downs, then jumps across gaps).
   const std::vector<NavigationLinkRecord>& Links() const { return links_; }
   std::size_t AuthoredLinkCount() const { return authoredLinks_; }
   const std::vector<NavigationCarve>& Carves() const { return carves_; }
@@ -100,8 +101,14 @@ class NavigationMesh {
   void MarkTilesTouching(const Vector3& bmin, const Vector3& bmax, std::vector<uint8_t>& marks) const;
   bool RebuildMarked(const std::vector<uint8_t>& marks);
   void AssignCostAreas();
+  // Points along the mesh's outer edges, one per `spacing`, with the edge's outward direction.
+  void ForEachBorderSample(float spacing, const std::function<void(const Vector3& start, const Vector3& outward)>& visit) const;
   // Drop-down links from the mesh's outer edges to the surfaces below them.
   void GenerateDropDowns(std::vector<NavigationLinkRecord>& out) const;
+  // Jump-across links from the mesh's outer edges over gaps to the first surface beyond.
+  void GenerateJumpAcross(std::vector<NavigationLinkRecord>& out) const;
+  // Whether any triangle of the build geometry crosses the segment from `a` to `b`.
+  bool LineBlocked(const Vector3& a, const Vector3& b) const;
 
   NavigationBuildSettings settings_;
   NavigationGeometry geometry_;

@@ -113,14 +113,16 @@ bool NavigationMesh::Build(const NavigationBuildSettings& settings, NavigationGe
     for (int tx = 0; tx < tilesX_; ++tx) BuildTile(tx, ty);
   }
   ready_ = PolygonCount() > 0;
-  if (ready_ && settings_.dropHeight > settings_.agentClimb) {
-    // Links are part of a tile's data: the tiles where drops start are built once more.
-    std::vector<NavigationLinkRecord> drops;
-    GenerateDropDowns(drops);
-    if (!drops.empty()) {
+  if (ready_) {
+    // Both kinds are found on the mesh without generated links. Links are part of a tile's
+    // data: the tiles where they start are built once more.
+    std::vector<NavigationLinkRecord> generated;
+    if (settings_.dropHeight > settings_.agentClimb) GenerateDropDowns(generated);
+    if (settings_.jumpDistance > 0.0f) GenerateJumpAcross(generated);
+    if (!generated.empty()) {
       std::fill(marks_.begin(), marks_.end(), 0);
-      for (const NavigationLinkRecord& d : drops) MarkTilesTouching(d.start, d.start, marks_);
-      links_.insert(links_.end(), drops.begin(), drops.end());
+      for (const NavigationLinkRecord& d : generated) MarkTilesTouching(d.start, d.start, marks_);
+      links_.insert(links_.end(), generated.begin(), generated.end());
       AssignCostAreas();
       RebuildMarked(marks_);
     }
@@ -448,58 +450,6 @@ bool NavigationMesh::UpdateLinks(const std::vector<NavigationLinkRecord>& links)
   if (!changed) return false;
   AssignCostAreas();
   return RebuildMarked(marks_);
-}
-
-void NavigationMesh::GenerateDropDowns(std::vector<NavigationLinkRecord>& out) const {
-  const NavigationBuildSettings& s = settings_;
-  const float spacing = std::max(s.dropLinkSpacing, s.cellSize);
-  // The lower mesh keeps an agent radius from the ledge's face, the upper one from its edge.
-  const float reach = s.agentRadius * 2.0f + s.cellSize * 2.0f;
-  dtQueryFilter filter;
-  const dtNavMesh* nav = nav_;
-  for (int ti = 0; ti < nav->getMaxTiles(); ++ti) {
-    const dtMeshTile* tile = nav->getTile(ti);
-    if (tile == nullptr || tile->header == nullptr) continue;
-    for (int pi = 0; pi < tile->header->polyCount; ++pi) {
-      const dtPoly& poly = tile->polys[pi];
-      if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION) continue;
-      Vector3 centre(0.0f);
-      for (int k = 0; k < poly.vertCount; ++k) centre += Vector3(tile->verts[poly.verts[k] * 3], 0.0f, tile->verts[poly.verts[k] * 3 + 2]);
-      centre /= static_cast<float>(poly.vertCount);
-      for (int j = 0; j < poly.vertCount; ++j) {
-        if (poly.neis[j] != 0) continue;  // shared with a polygon here or in the next tile
-        const float* a = &tile->verts[poly.verts[j] * 3];
-        const float* b = &tile->verts[poly.verts[(j + 1) % poly.vertCount] * 3];
-        const Vector3 va(a[0], a[1], a[2]), vb(b[0], b[1], b[2]);
-        const Vector3 edge = vb - va;
-        const float len = glm::length(Vector3(edge.x, 0.0f, edge.z));
-        if (len < s.agentRadius) continue;
-        Vector3 outward = glm::normalize(Vector3(edge.z, 0.0f, -edge.x));
-        if (glm::dot(outward, (va + vb) * 0.5f - centre) < 0.0f) outward = -outward;
-        const int samples = std::max(1, static_cast<int>(len / spacing));
-        for (int k = 0; k < samples; ++k) {
-          const Vector3 start = glm::mix(va, vb, (static_cast<float>(k) + 0.5f) / static_cast<float>(samples));
-          const Vector3 probe = start + outward * reach;
-          // Search only between a climb and the drop height below the edge.
-          const float halfSpan = (s.dropHeight - s.agentClimb) * 0.5f;
-          const Vector3 centreBelow(probe.x, start.y - s.agentClimb - halfSpan, probe.z);
-          const Vector3 ext(s.agentRadius, halfSpan, s.agentRadius);
-          Vector3 landing;
-          dtPolyRef ref = 0;
-          if (dtStatusFailed(query_->findNearestPoly(&centreBelow.x, &ext.x, &filter, &ref, &landing.x)) || ref == 0) continue;
-          const float drop = start.y - landing.y;
-          if (drop <= s.agentClimb || drop > s.dropHeight) continue;
-          NavigationLinkRecord r;
-          r.start = start;
-          r.end = landing;
-          r.biDirectional = false;
-          r.area = NavigationAreas::kJump;
-          r.linkType = LinkType::DROP_DOWN;
-          out.push_back(r);
-        }
-      }
-    }
-  }
 }
 
 }  // namespace engine

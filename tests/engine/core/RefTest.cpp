@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <unordered_set>
 
 #include "Recorder.h"
@@ -105,6 +106,43 @@ TEST(Ref, CloneRunsCreationHooksAtOnceAndCopiesInactiveFlags) {
   auto* copyHidden = copy.GetTransform().Find("hidden");
   ASSERT_NE(copyHidden, nullptr);
   EXPECT_FALSE(copyHidden->GetSceneObject().ActiveInHierarchy());
+}
+
+// Sees its object's pose when it is created.
+class PoseProbe : public engine::CopyableComponent<PoseProbe> {
+ public:
+  engine::Vector3 createdAt{0.0f};
+  engine::Quaternion createdTurned = engine::QuaternionIdentity();
+  void OnCreate() override {
+    createdAt = GetTransform().Position();
+    createdTurned = GetTransform().Rotation();
+  }
+};
+
+TEST(Ref, ClonePlacedAtAPoseHasItBeforeItsHooksRun) {
+  engine::World world;
+  auto& original = world.CreateObject("rocket");
+  original.GetTransform().SetPosition(engine::Vector3(5, 5, 5));
+  auto& child = world.CreateObject("flame", original.GetTransform());
+  child.GetTransform().SetLocalPosition(engine::Vector3(0, 0, -1));
+  child.AddComponent<PoseProbe>();
+  auto& parent = world.CreateObject("launcher");
+  parent.GetTransform().SetPosition(engine::Vector3(100, 0, 0));
+  parent.GetTransform().SetRotation(engine::Euler(0, 90, 0));
+
+  const engine::Vector3 at(1, 2, 3);
+  const engine::Quaternion turned = engine::Euler(0, 90, 0);
+  for (engine::Transform* under : {static_cast<engine::Transform*>(nullptr), &parent.GetTransform()}) {
+    auto& copy = world.Instantiate(original, at, turned, under);
+    EXPECT_EQ(copy.GetTransform().Parent(), under);
+    EXPECT_LT(glm::distance(copy.GetTransform().Position(), at), 1e-4f);
+    EXPECT_GT(std::fabs(glm::dot(copy.GetTransform().Rotation(), turned)), 1.0f - 1e-5f);
+    auto* probe = copy.GetTransform().Find("flame")->GetSceneObject().GetComponent<PoseProbe>();
+    ASSERT_NE(probe, nullptr);
+    // The child keeps its offset under the placed copy: one unit behind it, turned with it.
+    EXPECT_LT(glm::distance(probe->createdAt, engine::Vector3(0, 2, 3)), 1e-4f);
+    EXPECT_GT(std::fabs(glm::dot(probe->createdTurned, turned)), 1.0f - 1e-5f);
+  }
 }
 
 TEST(Ref, ComponentWithoutCopyIsReportedAndLeftOut) {

@@ -95,6 +95,41 @@ TEST_F(Routines, StopsByHandleOwnerDestructionOrDeactivationButNotOnDisable) {
   EXPECT_TRUE(world.Routines().IsRunning(r));
 }
 
+engine::Routine Tagged(Journal& j, std::string tag) {
+  for (;;) {
+    j.Add(tag);
+    co_await engine::NextFrame{};
+  }
+}
+
+TEST_F(Routines, NamedRoutinesStopByNameOnTheirOwnerOnly) {
+  Host& other = world.CreateObject("other").AddComponent<Host>();
+  host.StartRoutine("SlowMotionImpl", Tagged(journal, "slow:a"));
+  host.StartRoutine("SlowMotionImpl", Tagged(journal, "slow:b"));
+  host.StartRoutine("TakePictureImpl", Tagged(journal, "picture"));
+  const auto unnamed = host.StartRoutine(Tagged(journal, "unnamed"));
+  other.StartRoutine("SlowMotionImpl", Tagged(journal, "slow:other"));
+  EXPECT_TRUE(host.IsRoutineRunning("SlowMotionImpl"));
+
+  host.StopRoutine("SlowMotionImpl");  // both of this owner's, none of the other's
+  host.StopRoutine("NeverStarted");
+  host.StopRoutine("");
+  EXPECT_FALSE(host.IsRoutineRunning("SlowMotionImpl"));
+  EXPECT_FALSE(host.IsRoutineRunning(""));
+  world.Step();
+  EXPECT_EQ(journal.Count("slow:a"), 1);
+  EXPECT_EQ(journal.Count("slow:b"), 1);
+  EXPECT_EQ(journal.Count("picture"), 2);
+  EXPECT_EQ(journal.Count("unnamed"), 2);
+  EXPECT_EQ(journal.Count("slow:other"), 2);
+  EXPECT_TRUE(world.Routines().IsRunning(unnamed));
+  EXPECT_TRUE(other.IsRoutineRunning("SlowMotionImpl"));
+
+  // A name can be used again once its routines have stopped.
+  host.StartRoutine("SlowMotionImpl", Tagged(journal, "slow:again"));
+  EXPECT_TRUE(host.IsRoutineRunning("SlowMotionImpl"));
+}
+
 TEST_F(Routines, InactiveOwnerCannotStartARoutine) {
   engine::LogCapture log;
   host.GetSceneObject().SetActive(false);

@@ -70,21 +70,6 @@ TEST(VectorMath, RotateTowardsLimitsTurnAndLength) {
   EXPECT_TRUE(Near(RotateTowards(Vec3::zero, Vector3(0, 0, 3), 1, 1), Vector3(0, 0, 1)));
 }
 
-TEST(VectorMath, SlerpTurnsTheDirectionAndBlendsTheLength) {
-  const float s = std::sqrt(0.5f);
-  // Halfway from +x (length 2) to +y (length 4): 45 degrees round, length 3.
-  EXPECT_TRUE(Near(Slerp(Vector3(2, 0, 0), Vector3(0, 4, 0), 0.5f), Vector3(3 * s, 3 * s, 0)));
-  EXPECT_TRUE(Near(Slerp(Vector3(2, 0, 0), Vector3(0, 4, 0), 2.0f), Vector3(0, 4, 0)));  // clamped
-  EXPECT_TRUE(Near(Slerp(Vector3(2, 0, 0), Vector3(0, 4, 0), 0.0f), Vector3(2, 0, 0)));
-  // Opposite directions turn about some perpendicular, keeping the blended length.
-  const Vector3 half = Slerp(Vec3::right, Vector3(-3, 0, 0), 0.5f);
-  EXPECT_NEAR(Angle(Vec3::right, half), 90, 1e-3f);
-  EXPECT_NEAR(Magnitude(half), 2, 1e-5f);
-  // Without a direction the blend is linear.
-  EXPECT_TRUE(Near(Slerp(Vec3::zero, Vector3(0, 0, 4), 0.25f), Vector3(0, 0, 1)));
-  EXPECT_TRUE(Near(Slerp(Vector3(0, 0, 5), Vector3(0, 0, 1), 0.5f), Vector3(0, 0, 3)));
-}
-
 TEST(VectorMath, SmoothDampConvergesWithoutOvershoot) {
   float x = 0, velocity = 0;
   const float dt = 1.0f / 60;
@@ -148,6 +133,48 @@ TEST(VectorMath, ComponentWiseHelpers) {
   EXPECT_EQ(Min(Vector3(1, 5, 3), Vector3(4, 2, 6)), Vector3(1, 2, 3));
   EXPECT_EQ(Max(Vector3(1, 5, 3), Vector3(4, 2, 6)), Vector3(4, 5, 6));
   EXPECT_FLOAT_EQ(Distance(Vector3(1, 1, 1), Vector3(1, 4, 5)), 5);
+}
+
+TEST(VectorMath, SlerpTurnsTheDirectionAndBlendsTheLength) {
+  const float s = std::sqrt(0.5f);
+  struct Case {
+    const char* what;
+    Vector3 a, b;
+    float t;
+    Vector3 expected;
+  };
+  const Case cases[] = {
+      {"quarter turn, halfway", Vector3(2, 0, 0), Vector3(0, 0, 4), 0.5f, Vector3(3 * s, 0, 3 * s)},
+      {"same direction", Vector3(0, 1, 0), Vector3(0, 3, 0), 0.25f, Vector3(0, 1.5f, 0)},
+      {"same direction, shrinking", Vector3(0, 0, 5), Vector3(0, 0, 1), 0.5f, Vector3(0, 0, 3)},
+      {"t clamped above", Vector3(1, 0, 0), Vector3(0, 2, 0), 1.5f, Vector3(0, 2, 0)},
+      {"t clamped below", Vector3(1, 0, 0), Vector3(0, 2, 0), -1.0f, Vector3(1, 0, 0)},
+      {"from zero: linear", Vec3::zero, Vector3(0, 0, 4), 0.25f, Vector3(0, 0, 1)},
+      {"to zero: linear", Vector3(4, 0, 0), Vec3::zero, 0.25f, Vector3(3, 0, 0)},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(Near(Slerp(c.a, c.b, c.t), c.expected)) << c.what;
+  // Opposite directions still turn, at right angles halfway, whichever way round, with the
+  // length blended.
+  const Vector3 mid = Slerp(Vector3(0, 0, 1), Vector3(0, 0, -3), 0.5f);
+  EXPECT_NEAR(Magnitude(mid), 2.0f, 1e-4f);
+  EXPECT_NEAR(mid.z, 0.0f, 1e-4f);
+  // The direction moves at an even angular rate.
+  EXPECT_NEAR(Angle(Vec3::right, Slerp(Vec3::right, Vec3::forward, 1.0f / 3.0f)), 30.0f, 1e-3f);
+}
+
+TEST(VectorMath, ApproxEqualUsesTheEngineTolerance) {
+  const Vector3 p(100, -3, 7);
+  EXPECT_TRUE(ApproxEqual(p, p));
+  EXPECT_TRUE(ApproxEqual(p, p + Vector3(0, 9e-6f, 0)));
+  EXPECT_FALSE(ApproxEqual(Vec3::zero, Vector3(0, 1.1e-5f, 0)));
+  EXPECT_FALSE(ApproxEqual(p, p + Vector3(0.001f, 0, 0)));
+}
+
+TEST(VectorMath, VectorTextHasOneDecimalPerComponent) {
+  EXPECT_EQ(ToString(Vector3(1, -2.26f, 30.06f)), "(1.0, -2.3, 30.1)");
+  EXPECT_EQ(ToString(Vector3(-0.04f, 0, -0.0f)), "(0.0, 0.0, 0.0)");
+  EXPECT_EQ(ToString(Vector3(1.5f, 2, 3), 2), "(1.50, 2.00, 3.00)");
+  EXPECT_EQ(ToString(Vector3(0.4f, -1.6f, 12345.4f), 0), "(0, -2, 12345)");
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // A character walks a real navigation mesh to a floor it can only reach by climbing a ladder link up
-// to a platform and dropping from the platform's far edge on a link the mesh generated.
+// to a platform and dropping from the platform's far edge on a link the mesh generated; another
+// jumps a gap on a generated jump-across link.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/math/VectorMath.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationLink.h"
 #include "engine/navigation/NavigationSurface.h"
@@ -99,6 +102,57 @@ TEST_F(OffMeshLinkWalkTest, ClimbsTheLadderDropsFromThePlatformAndArrives) {
   EXPECT_EQ(links[1].linkType, engine::LinkType::DROP_DOWN);
   EXPECT_EQ(links[1].link.Get(), nullptr);
   EXPECT_GT(links[1].startPos.y, links[1].endPos.y + 2.5f);
+  EXPECT_NEAR(walker.GetTransform().Position().y, 0.0f, 0.1f);
+  EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0);
+}
+
+// Two floors with an empty gap of 2 between them; the mesh makes the jump links itself.
+TEST(OffMeshLinkJumpWalkTest, JumpsTheGapOnAGeneratedLinkAndArrives) {
+  engine::LogCapture log{true};
+  engine::World world;
+  engine::SceneObject& stage = world.CreateObject("Stage");
+  auto& surface = stage.AddComponent<engine::NavigationSurface>();
+  surface.settings.jumpDistance = 3.0f;
+  surface.AddWalkableBox(Vector3(0.0f, -0.1f, -5.0f), Vector3(20.0f, 0.2f, 10.0f));
+  surface.AddWalkableBox(Vector3(0.0f, -0.1f, 7.0f), Vector3(20.0f, 0.2f, 10.0f));
+
+  engine::SceneObject& walker = world.CreateObject("Walker");
+  walker.GetTransform().SetPosition(Vector3(0.0f, 0.0f, -6.0f));
+  auto& agent = walker.AddComponent<engine::NavigationAgent>();
+  agent.autoTraverseOffMeshLink = false;
+  auto& offLink = walker.AddComponent<NavMeshOffLinkAgent>();
+  offLink._jumpData.speed = 3.0f;
+  offLink._jumpData.traceType = NavMeshOffLinkMoveTrace::PARABOLA;
+  offLink._jumpData.parabolaHeight = 1.0f;
+
+  std::vector<std::string> journal;
+  engine::NavigationLinkData jumped;
+  float highest = -1.0f;
+  offLink.onJumpBegin = [&](const engine::NavigationLinkData& data) {
+    journal.push_back("jumpBegin");
+    jumped = data;
+  };
+  offLink.onJumping = [&](const engine::NavigationLinkData&) {
+    if (journal.back() != "jumping") journal.push_back("jumping");
+    highest = std::max(highest, walker.GetTransform().Position().y);
+  };
+  offLink.onJumpEnd = [&](const engine::NavigationLinkData&) { journal.push_back("jumpEnd"); };
+
+  const Vector3 goal(0.0f, 0.0f, 8.0f);
+  ASSERT_TRUE(agent.SetDestination(goal));
+  int frames = 0;
+  for (; frames < 60 * 20; ++frames) {
+    world.Step();
+    const Vector3 at = walker.GetTransform().Position();
+    if (!agent.IsOnOffMeshLink() && glm::distance(Vector3(at.x, 0.0f, at.z), goal) < 0.05f) break;
+  }
+  ASSERT_LT(frames, 60 * 20) << "stuck at " << engine::ToString(walker.GetTransform().Position());
+  EXPECT_EQ(journal, (std::vector<std::string>{"jumpBegin", "jumping", "jumpEnd"}));
+  EXPECT_EQ(jumped.linkType, engine::LinkType::JUMP_ACROSS);
+  EXPECT_LT(jumped.startPos.z, 0.0f);
+  EXPECT_GT(jumped.endPos.z, 2.0f);
+  // The arc rises over the gap and the walker lands on the far floor.
+  EXPECT_GT(highest, 0.8f);
   EXPECT_NEAR(walker.GetTransform().Position().y, 0.0f, 0.1f);
   EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0);
 }
