@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/JsonRecordReader.h"
+#include "engine/sequence/SequenceTrackReader.h"
 
 namespace engine {
 
@@ -62,6 +63,10 @@ bool ReadClip(const Json& desc, const std::string& path, const TypeRegistry& typ
 
 void ReadTrack(const Json& desc, const std::string& path, const TypeRegistry& types, In& in, SequenceTrack& track) {
   in.Get(desc, "name", path, track.name);
+  if (In::Member(desc, "type") != nullptr) {
+    ReadBoundTrack(desc, path, types, in, track);
+    return;
+  }
   const Json* clips = in.List(desc, "clips", path);
   if (clips == nullptr) return;
   for (std::size_t i = 0; i < clips->size(); ++i) {
@@ -99,7 +104,8 @@ std::shared_ptr<SequenceAsset> SequenceAsset::FromJson(const Json& document, con
       if (!in.ExpectObject((*tracks)[i], path)) continue;
       SequenceTrack track;
       ReadTrack((*tracks)[i], path, types, in, track);
-      sequence->tracks.push_back(std::move(track));
+      // A stock track of an unknown type is left out; a track of clips stays, empty or not.
+      if (!track.type.empty() || In::Member((*tracks)[i], "type") == nullptr) sequence->tracks.push_back(std::move(track));
     }
   }
 
@@ -115,6 +121,10 @@ std::shared_ptr<SequenceAsset> SequenceAsset::FromJson(const Json& document, con
     } else {
       sequence->duration = duration;
     }
+  }
+  // Stock tracks hear every frame of the sequence, before their first key and after their last.
+  for (SequenceTrack& track : sequence->tracks) {
+    if (!track.type.empty()) track.clips.front().duration = sequence->duration;
   }
   return sequence;
 }

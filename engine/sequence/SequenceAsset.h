@@ -6,8 +6,10 @@
 //                                           "start": 0, "duration": 12.5, "fields": {...}}]}]}
 //
 // "wrapMode" is "HOLD", "LOOP" or "NONE" (default NONE: play once, then stop). Without
-// "duration" the sequence lasts until its last clip ends. Clip fields are the registered clip
-// asset's fields; exposed references in them are scene paths.
+// "duration" the sequence lasts until its last clip, key or span ends. Clip fields are the
+// registered clip asset's fields; exposed references in them are scene paths. A track with a
+// "type" is a stock track bound to one object (moving it, switching it, driving its animator,
+// audio source or camera) in place of clips: SequenceTrackReader.h gives their form.
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +40,8 @@ struct SequenceClip {
 
 struct SequenceTrack {
   std::string name;
+  std::string type;  // a stock track's registered type; empty for a track of clips
+  // A stock track holds one clip: its asset, spanning the whole sequence.
   std::vector<SequenceClip> clips;
 };
 

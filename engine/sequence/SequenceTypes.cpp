@@ -1,7 +1,12 @@
 #include "engine/sequence/SequenceTypes.h"
 
+#include "engine/sequence/ActivationTrack.h"
+#include "engine/sequence/AnimatorTrack.h"
+#include "engine/sequence/AudioTrack.h"
+#include "engine/sequence/CameraTrack.h"
 #include "engine/sequence/SequenceDirector.h"
 #include "engine/sequence/SubSequenceClip.h"
+#include "engine/sequence/TransformTrack.h"
 #include "engine/sequence/VirtualCamera.h"
 
 namespace engine {
@@ -10,6 +15,11 @@ void RegisterSequenceTypes(TypeRegistry& registry) {
   registry.Register<SequenceDirector>("SequenceDirector");
   registry.Register<VirtualCamera>("VirtualCamera");
   registry.Register<SubSequenceClip>("SubSequenceClip");
+  registry.Register<TransformTrack>("TransformTrack");
+  registry.Register<ActivationTrack>("ActivationTrack");
+  registry.Register<AnimatorTrack>("AnimatorTrack");
+  registry.Register<AudioTrack>("AudioTrack");
+  registry.Register<CameraTrack>("CameraTrack");
 }
 
 }  // namespace engine

@@ -218,6 +218,55 @@ TEST_F(WindowRunTest, UnderXvfbTheWidgetShowcaseShowsEveryWidget) {
   stbi_image_free(data);
 }
 
+// The shipped cutscene showcase: at 1 s the wide shot from the front, the red crate on the left
+// and the lamp still off; at 5 s, after the blend, the close shot from the side with the crate
+// ahead in the middle and the lamp, switched on at 2 s, on the left.
+TEST_F(WindowRunTest, UnderXvfbTheCutsceneShowcaseShowsItsTwoShots) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const auto [code, err] =
+      Run("xvfb-run -a -s '-screen 0 1280x720x24'",
+          "--scene CutsceneShowcase --frames 400 --screenshot-at 1 wide.png --screenshot-at 5 close.png",
+          std::filesystem::path(VORLAT_SOURCE_DIR) / "content");
+  ASSERT_EQ(code, 0) << err;
+  EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
+  struct Shot {
+    int width = 0;
+    int height = 0;
+    unsigned char* data = nullptr;
+    // Pixels in the box from (x0, y0) to (x1, y1), counted from the top left, that are mostly
+    // red (the crate) or yellow (the lamp) under the light.
+    int Count(int x0, int y0, int x1, int y1, bool yellow) const {
+      int n = 0;
+      for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+          const unsigned char* p = data + (static_cast<std::size_t>(y) * width + x) * 3;
+          const bool red = p[0] > 90 && p[1] < p[0] / 2 && p[2] < p[0] / 2;
+          const bool gold = p[0] > 90 && p[1] > p[0] * 3 / 5 && p[2] < p[1] / 2;
+          n += (yellow ? gold : red) ? 1 : 0;
+        }
+      }
+      return n;
+    }
+  };
+  Shot shots[2];
+  const char* names[2] = {"wide.png", "close.png"};
+  for (int i = 0; i < 2; ++i) {
+    int channels = 0;
+    shots[i].data = stbi_load((dir / names[i]).string().c_str(), &shots[i].width, &shots[i].height, &channels, 3);
+    ASSERT_NE(shots[i].data, nullptr) << names[i] << "\n" << err;
+    ASSERT_EQ(shots[i].width, 1280);
+    ASSERT_EQ(shots[i].height, 720);
+  }
+  const Shot& wide = shots[0];
+  const Shot& close = shots[1];
+  EXPECT_GT(wide.Count(0, 0, 560, 720, false), 800) << "the crate on the left of the wide shot";
+  EXPECT_EQ(wide.Count(720, 0, 1280, 720, false), 0) << "nothing red on its right";
+  EXPECT_EQ(wide.Count(0, 0, 1280, 720, true), 0) << "the lamp is off at 1 s";
+  EXPECT_GT(close.Count(490, 210, 790, 510, false), 6000) << "the crate ahead in the close shot";
+  EXPECT_GT(close.Count(0, 0, 420, 720, true), 2000) << "the lamp on the left of the close shot";
+  for (Shot& s : shots) stbi_image_free(s.data);
+}
+
 TEST_F(WindowRunTest, HeadlessScreenshotsAreTheClearColourAndLateOnesAreReported) {
   const auto [code, err] =
       Run("", "--headless --frames 120 --screen 640x360 --screenshot-at 1 h.png --screenshot-at 5 late.png");
