@@ -18,8 +18,9 @@ const char* ToString(PostPlayback mode) {
   return "?";
 }
 
-bool ActivationTrack::ActiveAt(double t) const {
-  return std::any_of(spans.begin(), spans.end(), [t](const TrackSpan& s) { return s.Contains(t); });
+bool ActivationTrack::ActiveAt(double t, bool atEnd) const {
+  return std::any_of(spans.begin(), spans.end(),
+                     [t, atEnd](const TrackSpan& s) { return s.Contains(t) || (atEnd && s.start <= t && s.End() >= t); });
 }
 
 double ActivationTrack::End() const {
@@ -61,7 +62,8 @@ void ActivationTrackBehaviour::OnGraphStart() {
 void ActivationTrackBehaviour::ProcessFrame(const ClipFrame& frame) {
   SceneObject* o = target_.Get();
   if (o == nullptr) return;
-  const bool active = track_.ActiveAt(frame.localTime);
+  // The track's clip spans the whole sequence: its end is the sequence's.
+  const bool active = track_.ActiveAt(frame.localTime, frame.localTime >= frame.duration);
   if (o->ActiveSelf() != active) o->SetActive(active);
 }
 

@@ -27,7 +27,8 @@ class ActivationTrack final : public BoundTrack {
   PostPlayback postPlayback = PostPlayback::LEAVE_AS_IS;
   std::vector<TrackSpan> spans;
 
-  bool ActiveAt(double t) const;
+  // At the sequence's last frame (`atEnd`) a span that ends there still holds.
+  bool ActiveAt(double t, bool atEnd = false) const;
 
   double End() const override;
   void Settle(const TrackProblem& report) override;

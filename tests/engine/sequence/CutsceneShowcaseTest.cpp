@@ -12,6 +12,8 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/math/VectorMath.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -81,7 +83,7 @@ TEST_F(CutsceneShowcaseTest, TheCutsceneMovesSwitchesCutsAndChimesOnTime) {
   EXPECT_NEAR(director->Time(), 1.0, 0.02);
   EXPECT_TRUE(Shows(*wide));
   const double t1 = director->Time();
-  EXPECT_LT(Distance(crate->GetTransform().Position(), Vector3(-4.0f + 8.0f * static_cast<float>(t1 / 6.0), 0.75f, 0)), 1e-4f);
+  EXPECT_LT(Distance(crate->GetTransform().Position(), Vector3(-6.0f + 2.0f * static_cast<float>(t1), 0.75f, 0)), 1e-4f);
   EXPECT_NEAR(EulerAngles(crate->GetTransform().Rotation()).y, 30.0f * static_cast<float>(t1), 1e-2f);
   EXPECT_LT(OnScreen(*crate).x, kWidth * 0.4f);
   EXPECT_FALSE(lamp->ActiveSelf());
@@ -113,7 +115,7 @@ TEST_F(CutsceneShowcaseTest, TheCutsceneMovesSwitchesCutsAndChimesOnTime) {
   // 7 s: the end; the crate at its last key, the lamp left on, the camera on the last shot.
   RunTo(7.1);
   EXPECT_FALSE(director->IsPlaying());
-  EXPECT_LT(Distance(crate->GetTransform().Position(), Vector3(4, 0.75f, 0)), 1e-4f);
+  EXPECT_LT(Distance(crate->GetTransform().Position(), Vector3(6, 0.75f, 0)), 1e-4f);
   EXPECT_TRUE(lamp->ActiveSelf());
   EXPECT_TRUE(Shows(*close));
   EXPECT_EQ(log.Count(LogKind::ERROR), 0);

@@ -83,15 +83,19 @@ class ActivationTracks : public TrackTest {
 TEST_F(ActivationTracks, TheTargetIsActiveInsideItsSpansOnly) {
   lamp.SetActive(false);
   Play(R"({"duration": 4, "tracks": [{"type": "ActivationTrack", "target": "Lamp",
-      "spans": [{"start": 3, "duration": 0.5}, {"start": 1, "duration": 1}]}]})");
+      "spans": [{"start": 3, "duration": 0.5}, {"start": 1, "duration": 1}, {"start": 3.75, "duration": 0.25}]}]})");
   const struct {
     double t;
     bool active;
-  } expected[] = {{0.0, false}, {0.875, false}, {1.0, true}, {1.875, true}, {2.0, false}, {3.0, true}, {3.5, false}};
+  } expected[] = {{0.0, false}, {0.875, false}, {1.0, true},   {1.875, true},
+                  {2.0, false}, {3.0, true},    {3.5, false},  {3.75, true}, {4.0, true}};
   for (const auto& e : expected) {
     StepTo(e.t);
     EXPECT_EQ(lamp.ActiveSelf(), e.active) << "at " << e.t;
   }
+  // A span that ends with the sequence holds through its last frame, and so stays on.
+  EXPECT_FALSE(director->IsPlaying());
+  EXPECT_TRUE(lamp.ActiveSelf());
 }
 
 TEST_F(ActivationTracks, WhenTheSequenceStopsTheTargetIsLeftAsPostPlaybackSays) {

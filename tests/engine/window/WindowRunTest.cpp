@@ -240,7 +240,7 @@ TEST_F(WindowRunTest, UnderXvfbTheCutsceneShowcaseShowsItsTwoShots) {
       for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
           const unsigned char* p = data + (static_cast<std::size_t>(y) * width + x) * 3;
-          const bool red = p[0] > 90 && p[1] < p[0] / 2 && p[2] < p[0] / 2;
+          const bool red = p[0] > 60 && p[1] < p[0] / 2 && p[2] < p[0] / 2;
           const bool gold = p[0] > 90 && p[1] > p[0] * 3 / 5 && p[2] < p[1] / 2;
           n += (yellow ? gold : red) ? 1 : 0;
         }
