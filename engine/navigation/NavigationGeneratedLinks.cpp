@@ -28,6 +28,17 @@ bool SegmentCrossesTriangle(const Vector3& p, const Vector3& q, const Vector3& a
   return t >= 0.0f && t <= 1.0f;
 }
 
+// One way, from the edge to where the agent lands, in the jump area.
+NavigationLinkRecord GeneratedLink(const Vector3& start, const Vector3& end, LinkType type) {
+  NavigationLinkRecord r;
+  r.start = start;
+  r.end = end;
+  r.biDirectional = false;
+  r.area = NavigationAreas::kJump;
+  r.linkType = type;
+  return r;
+}
+
 }  // namespace
 
 void NavigationMesh::ForEachBorderSample(float spacing,
@@ -78,16 +89,9 @@ void NavigationMesh::GenerateDropDowns(std::vector<NavigationLinkRecord>& out) c
     if (dtStatusFailed(query_->findNearestPoly(&centreBelow.x, &ext.x, &filter, &ref, &landing.x)) || ref == 0) return;
     const float drop = start.y - landing.y;
     if (drop <= s.agentClimb || drop > s.dropHeight) return;
-    NavigationLinkRecord r;
-    r.start = start;
-    r.end = landing;
-    r.biDirectional = false;
-    r.area = NavigationAreas::kJump;
-    r.linkType = LinkType::DROP_DOWN;
-    out.push_back(r);
+    out.push_back(GeneratedLink(start, landing, LinkType::DROP_DOWN));
   });
 }
-
 
 void NavigationMesh::GenerateJumpAcross(std::vector<NavigationLinkRecord>& out) const {
   const NavigationBuildSettings& s = settings_;
@@ -108,13 +112,7 @@ void NavigationMesh::GenerateJumpAcross(std::vector<NavigationLinkRecord>& out) 
       if (glm::length(Vector3(landing.x - probe.x, 0.0f, landing.z - probe.z)) > s.cellSize) continue;
       // The first surface across is the one jumped to; a wall or pillar between rules it out.
       if (std::fabs(landing.y - start.y) > s.agentClimb || LineBlocked(start + lift, landing + lift)) return;
-      NavigationLinkRecord r;
-      r.start = start;
-      r.end = landing;
-      r.biDirectional = false;
-      r.area = NavigationAreas::kJump;
-      r.linkType = LinkType::JUMP_ACROSS;
-      out.push_back(r);
+      out.push_back(GeneratedLink(start, landing, LinkType::JUMP_ACROSS));
       return;
     }
   });

@@ -23,11 +23,7 @@ bool ActivationTrack::ActiveAt(double t, bool atEnd) const {
                      [t, atEnd](const TrackSpan& s) { return s.Contains(t) || (atEnd && s.start <= t && s.End() >= t); });
 }
 
-double ActivationTrack::End() const {
-  double end = 0.0;
-  for (const TrackSpan& s : spans) end = std::max(end, s.End());
-  return end;
-}
+double ActivationTrack::End() const { return LatestEnd(spans); }
 
 void ActivationTrack::Settle(const TrackProblem& report) {
   SettleList(

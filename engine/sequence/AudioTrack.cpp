@@ -29,11 +29,7 @@ int AudioTrack::SoundAt(double t) const {
   return -1;
 }
 
-double AudioTrack::End() const {
-  double end = 0.0;
-  for (const AudioTrackSound& s : sounds) end = std::max(end, s.End());
-  return end;
-}
+double AudioTrack::End() const { return LatestEnd(sounds); }
 
 void AudioTrack::Settle(const TrackProblem& report) {
   SettleList(

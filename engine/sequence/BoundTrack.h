@@ -39,6 +39,14 @@ struct TrackSpan : Reflected {
   }
 };
 
+// The latest End() of the entries of `list`; 0 for none.
+template <class T>
+double LatestEnd(const std::vector<T>& list) {
+  double end = 0.0;
+  for (const T& entry : list) end = std::max(end, entry.End());
+  return end;
+}
+
 // Leaves out the entries of `list` (named `listName` in reports) that `problem` finds fault with,
 // reporting each, then orders the rest by `time`, keeping the document's order among equal times.
 template <class T, class Problem, class Time>

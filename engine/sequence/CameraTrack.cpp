@@ -43,11 +43,7 @@ CameraTrack::Mix CameraTrack::MixAt(double t) const {
   return mix;
 }
 
-double CameraTrack::End() const {
-  double end = 0.0;
-  for (const CameraShot& s : shots) end = std::max(end, s.End());
-  return end;
-}
+double CameraTrack::End() const { return LatestEnd(shots); }
 
 void CameraTrack::Settle(const TrackProblem& report) {
   SettleList(

@@ -22,6 +22,19 @@ namespace {
 
 using engine::Vector3;
 
+// Sends the agent to `goal` and steps until it stands there, off any link, for at most 20 s.
+::testing::AssertionResult WalksTo(engine::World& world, engine::NavigationAgent& agent, const Vector3& goal) {
+  if (!agent.SetDestination(goal)) return ::testing::AssertionFailure() << "no way to " << engine::ToString(goal);
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    world.Step();
+    const Vector3 at = agent.GetTransform().Position();
+    if (!agent.IsOnOffMeshLink() && glm::distance(Vector3(at.x, 0.0f, at.z), goal) < 0.05f) {
+      return ::testing::AssertionSuccess();
+    }
+  }
+  return ::testing::AssertionFailure() << "stuck at " << engine::ToString(agent.GetTransform().Position());
+}
+
 class OffMeshLinkWalkTest : public ::testing::Test {
  public:
   engine::LogCapture log{true};
@@ -84,15 +97,7 @@ TEST_F(OffMeshLinkWalkTest, ClimbsTheLadderDropsFromThePlatformAndArrives) {
   offLink.onLand = note("land");
   offLink.onJumpBegin = note("jumpBegin");
 
-  const Vector3 goal(0.0f, 0.0f, 15.0f);
-  ASSERT_TRUE(agent.SetDestination(goal));
-  int frames = 0;
-  for (; frames < 60 * 20; ++frames) {
-    world.Step();
-    const Vector3 at = walker.GetTransform().Position();
-    if (!agent.IsOnOffMeshLink() && glm::distance(Vector3(at.x, 0.0f, at.z), goal) < 0.05f) break;
-  }
-  ASSERT_LT(frames, 60 * 20) << "stuck at " << walker.GetTransform().Position().z;
+  ASSERT_TRUE(WalksTo(world, agent, Vector3(0.0f, 0.0f, 15.0f)));
   EXPECT_EQ(journal, (std::vector<std::string>{"manualBegin", "manualMoving", "manualEnd", "fall", "falling", "land"}));
   ASSERT_EQ(links.size(), 2u);
   // Up the authored ladder, travel-ordered; then down a link the mesh made itself.
@@ -138,15 +143,7 @@ TEST(OffMeshLinkJumpWalkTest, JumpsTheGapOnAGeneratedLinkAndArrives) {
   };
   offLink.onJumpEnd = [&](const engine::NavigationLinkData&) { journal.push_back("jumpEnd"); };
 
-  const Vector3 goal(0.0f, 0.0f, 8.0f);
-  ASSERT_TRUE(agent.SetDestination(goal));
-  int frames = 0;
-  for (; frames < 60 * 20; ++frames) {
-    world.Step();
-    const Vector3 at = walker.GetTransform().Position();
-    if (!agent.IsOnOffMeshLink() && glm::distance(Vector3(at.x, 0.0f, at.z), goal) < 0.05f) break;
-  }
-  ASSERT_LT(frames, 60 * 20) << "stuck at " << engine::ToString(walker.GetTransform().Position());
+  ASSERT_TRUE(WalksTo(world, agent, Vector3(0.0f, 0.0f, 8.0f)));
   EXPECT_EQ(journal, (std::vector<std::string>{"jumpBegin", "jumping", "jumpEnd"}));
   EXPECT_EQ(jumped.linkType, engine::LinkType::JUMP_ACROSS);
   EXPECT_LT(jumped.startPos.z, 0.0f);
