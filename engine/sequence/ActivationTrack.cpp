@@ -26,6 +26,10 @@ bool ActivationTrack::ActiveAt(double t, bool atEnd) const {
 double ActivationTrack::End() const { return LatestEnd(spans); }
 
 void ActivationTrack::Settle(const TrackProblem& report) {
+  if (static_cast<int>(postPlayback) < 0 || static_cast<int>(postPlayback) > static_cast<int>(PostPlayback::REVERT)) {
+    report("postPlayback", "is 0 (LEAVE_AS_IS), 1 (ACTIVE), 2 (INACTIVE) or 3 (REVERT); LEAVE_AS_IS it is");
+    postPlayback = PostPlayback::LEAVE_AS_IS;
+  }
   SettleList(
       spans, "spans",
       [](const TrackSpan& s) { return s.start < 0.0 || s.duration < 0.0 ? "a span's start and duration cannot be negative" : nullptr; },

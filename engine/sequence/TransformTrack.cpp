@@ -46,11 +46,13 @@ double KeyTime(const TrackKey& k) { return k.time; }
 }  // namespace
 
 Vector3 TransformTrack::PositionAt(double t) const {
+  if (positionKeys.empty()) return Vec3::zero;
   const KeySpan span = SpanAt(positionKeys, t, interpolation);
   return LerpUnclamped(span.from->value, span.to->value, span.blend);
 }
 
 Quaternion TransformTrack::RotationAt(double t) const {
+  if (rotationKeys.empty()) return QuaternionIdentity();
   const KeySpan span = SpanAt(rotationKeys, t, interpolation);
   return SlerpUnclamped(Euler(span.from->value), Euler(span.to->value), span.blend);
 }
@@ -63,6 +65,10 @@ double TransformTrack::End() const {
 }
 
 void TransformTrack::Settle(const TrackProblem& report) {
+  if (static_cast<int>(interpolation) < 0 || static_cast<int>(interpolation) > static_cast<int>(KeyInterpolation::EASE_IN_OUT)) {
+    report("interpolation", "is 0 (STEP), 1 (LINEAR) or 2 (EASE_IN_OUT); LINEAR it is");
+    interpolation = KeyInterpolation::LINEAR;
+  }
   SettleList(positionKeys, "positionKeys", KeyProblem, KeyTime, report);
   SettleList(rotationKeys, "rotationKeys", KeyProblem, KeyTime, report);
 }

@@ -40,7 +40,7 @@ class TransformTrack final : public BoundTrack {
   std::vector<TrackKey> positionKeys;
   std::vector<TrackKey> rotationKeys;
 
-  // The local pose at sequence time t; not called for an empty list.
+  // The local pose at sequence time t (zero, or no turn, for an empty list).
   Vector3 PositionAt(double t) const;
   Quaternion RotationAt(double t) const;
 

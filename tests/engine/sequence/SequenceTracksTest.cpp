@@ -212,12 +212,14 @@ TEST_F(TrackTest, BrokenTracksAreReportedWithTheirPlaceAndWhatCanPlayStillPlays)
       {"type": "TransformTrack", "target": "Crate",
        "positionKeys": [{"time": -1, "value": {"x": 5, "y": 0, "z": 0}}, {"time": "soon"},
                         {"time": 2, "value": {"x": 2, "y": 0, "z": 0}}]},
-      {"type": "TransformTrack", "target": "Nowhere", "positionKeys": [{"time": 1, "value": {"x": 1, "y": 0, "z": 0}}]},
+      {"type": "TransformTrack", "target": "Nowhere", "interpolation": 7,
+       "positionKeys": [{"time": 1, "value": {"x": 1, "y": 0, "z": 0}}]},
       {"type": "AnimatorTrack", "target": "Crate", "events": [{"time": 1, "action": 0}]}]})");
   EXPECT_EQ(capture.CountContaining(LogKind::ERROR, "test.json: tracks[0].type: 'NoSuchTrack' is not a registered track type"), 1);
   EXPECT_EQ(capture.CountContaining(LogKind::ERROR, "test.json: tracks[1].positionKeys[1].time: expected a number"), 1);
   EXPECT_EQ(capture.CountContaining(LogKind::ERROR, "test.json: tracks[1].positionKeys[0]: a key's time cannot be negative"), 1);
   EXPECT_EQ(capture.CountContaining(LogKind::ERROR, "tracks[3].events[0]: an event needs the name"), 1);
+  EXPECT_EQ(capture.CountContaining(LogKind::ERROR, "tracks[2].interpolation: is 0 (STEP)"), 1);
   ASSERT_EQ(asset->tracks.size(), 3u);
   EXPECT_DOUBLE_EQ(asset->duration, 2.0);
   // The unreadable time keeps its default: the key at 0 stays, the negative one is gone.
