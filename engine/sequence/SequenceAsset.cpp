@@ -61,19 +61,18 @@ bool ReadClip(const Json& desc, const std::string& path, const TypeRegistry& typ
   return true;
 }
 
-void ReadTrack(const Json& desc, const std::string& path, const TypeRegistry& types, In& in, SequenceTrack& track) {
+// False for a stock track that cannot be read; a track of clips is kept, empty or not.
+bool ReadTrack(const Json& desc, const std::string& path, const TypeRegistry& types, In& in, SequenceTrack& track) {
   in.Get(desc, "name", path, track.name);
-  if (In::Member(desc, "type") != nullptr) {
-    ReadBoundTrack(desc, path, types, in, track);
-    return;
-  }
+  if (In::Member(desc, "type") != nullptr) return ReadBoundTrack(desc, path, types, in, track);
   const Json* clips = in.List(desc, "clips", path);
-  if (clips == nullptr) return;
+  if (clips == nullptr) return true;
   for (std::size_t i = 0; i < clips->size(); ++i) {
     SequenceClip clip;
     if (!ReadClip((*clips)[i], In::At(In::At(path, "clips"), i), types, in, clip)) continue;
     track.clips.push_back(std::move(clip));
   }
+  return true;
 }
 
 }  // namespace
@@ -103,9 +102,7 @@ std::shared_ptr<SequenceAsset> SequenceAsset::FromJson(const Json& document, con
       const std::string path = In::At("tracks", i);
       if (!in.ExpectObject((*tracks)[i], path)) continue;
       SequenceTrack track;
-      ReadTrack((*tracks)[i], path, types, in, track);
-      // A stock track of an unknown type is left out; a track of clips stays, empty or not.
-      if (!track.type.empty() || In::Member((*tracks)[i], "type") == nullptr) sequence->tracks.push_back(std::move(track));
+      if (ReadTrack((*tracks)[i], path, types, in, track)) sequence->tracks.push_back(std::move(track));
     }
   }
 
