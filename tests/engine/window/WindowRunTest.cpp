@@ -236,16 +236,9 @@ TEST_F(WindowRunTest, UnderXvfbTheCutsceneShowcaseShowsItsTwoShots) {
     // Pixels in the box from (x0, y0) to (x1, y1), counted from the top left, that are mostly
     // red (the crate) or yellow (the lamp) under the light.
     int Count(int x0, int y0, int x1, int y1, bool yellow) const {
-      int n = 0;
-      for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-          const unsigned char* p = data + (static_cast<std::size_t>(y) * width + x) * 3;
-          const bool red = p[0] > 60 && p[1] < p[0] / 2 && p[2] < p[0] / 2;
-          const bool gold = p[0] > 90 && p[1] > p[0] * 3 / 5 && p[2] < p[1] / 2;
-          n += (yellow ? gold : red) ? 1 : 0;
-        }
-      }
-      return n;
+      return CountPixels(data, width, x0, y0, x1, y1, [yellow](int r, int g, int b) {
+        return yellow ? r > 90 && g > r * 3 / 5 && b < g / 2 : r > 60 && g < r / 2 && b < r / 2;
+      });
     }
   };
   Shot shots[2];
