@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/flow/AssetDataMgr.h"
 #include "game/flow/AssetUI.h"
+#include "game/flow/PlayerControls.h"
 #include "game/flow/messages/UIMessageHandlers.h"
 #include "game/flow/screens/ScreenTemplateCheck.h"
 #include "game/flow/screens/ViewFactory.h"
@@ -156,6 +157,16 @@ engine::SceneObject* UIFacadeComponent::PlayerObject() {
   engine::SceneObject* found = GetWorld().FindWithTag(kPlayerTag);
   _player = engine::Ref<engine::SceneObject>(found);
   return found;
+}
+
+PlayerControls* UIFacadeComponent::Player() {
+  engine::SceneObject* player = PlayerObject();
+  if (player == nullptr) return nullptr;
+  for (const auto& component : player->Components()) {
+    if (!component->IsAlive()) continue;
+    if (auto* controls = dynamic_cast<PlayerControls*>(component.get())) return controls;
+  }
+  return nullptr;
 }
 
 void UIFacadeComponent::PlaySound(const engine::AssetRef<engine::AudioClip>& clip) {

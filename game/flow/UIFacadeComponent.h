@@ -17,6 +17,7 @@
 #include "game/flow/UIEnums.h"
 
 class AssetUI;
+class PlayerControls;
 
 namespace Daruvex::Message {
 class Message;
@@ -50,6 +51,8 @@ class UIFacadeComponent final : public Daruvex::Pattern::Singleton<UIFacadeCompo
 
   // The object tagged "Player" of the loaded stage, re-found once the cached one is gone.
   engine::SceneObject* PlayerObject();
+  // The controls of that object's player component; null without a player or such a component.
+  PlayerControls* Player();
   // Null when the controller's object has no audio source (reported at creation).
   engine::AudioSource* AudioSource() const { return _audioSource.Get(); }
   // Null before the first frame and when the registry holds no UI asset.

@@ -1,5 +1,6 @@
-// The game flow: what each UI message closes, opens and loads. Handlers that drive the player,
-// bullet time or the in-stage screens do what they can without those and are completed with them.
+// The game flow: what each UI message closes, opens, loads and tells the screens. What the
+// player must do (its input requests, a cutscene skip, its cover) goes through its
+// PlayerControls; a stage without them plays on without that part.
 #include "game/flow/messages/UIMessageHandlers.h"
 
 #include "engine/core/Log.h"
@@ -8,9 +9,19 @@
 #include "game/flow/AssetCombatResult.h"
 #include "game/flow/AssetDataMgr.h"
 #include "game/flow/AssetRole.h"
+#include "game/flow/AssetUI.h"
+#include "game/flow/PlayerControls.h"
+#include "game/flow/PlayerTaskMgr.h"
+#include "game/flow/StageData.h"
 #include "game/flow/UIFacadeComponent.h"
 #include "game/flow/messages/UIMessages.h"
+#include "game/flow/screens/ViewCG.h"
+#include "game/flow/screens/ViewCombat.h"
+#include "game/flow/screens/ViewCombatResult.h"
+#include "game/flow/screens/ViewGuide.h"
+#include "game/flow/screens/ViewHint.h"
 #include "game/flow/screens/ViewLoading.h"
+#include "game/flow/screens/ViewTask.h"
 
 namespace {
 
@@ -22,6 +33,31 @@ void Open(UIType id) {
 
 void Close(UIType id) {
   if (Daruvex::UI::View* view = ViewOf(id)) view->Close();
+}
+
+// The screen of that id as its own class; null when it was not built.
+template <class V>
+V* Screen(UIType id) {
+  return dynamic_cast<V*>(ViewOf(id));
+}
+
+ViewCombat* Combat() { return Screen<ViewCombat>(UIType::VIEW_COMBAT); }
+ViewCG* Overlay() { return Screen<ViewCG>(UIType::VIEW_CG); }
+
+PlayerControls* Player() {
+  UIFacadeComponent* ui = UIFacadeComponent::Instance();
+  return ui != nullptr ? ui->Player() : nullptr;
+}
+
+// The player can dodge to a cover; false without a player.
+bool HasDodgeObj() {
+  PlayerControls* player = Player();
+  return player != nullptr && player->HasDodgeObj();
+}
+
+const StageData* SelectedStage() {
+  AssetDataMgr* data = AssetDataMgr::Instance();
+  return data != nullptr ? data->GetStageData() : nullptr;
 }
 
 Daruvex::Scene::SceneMgr* Scenes(const char* what) {
@@ -90,26 +126,85 @@ void MsgEnterStageHandler::OnMessage(Daruvex::Message::Message&) {
   });
 }
 
-// The player's input component sets its Aim, Shoot, Watch and Dodge flags from these.
-void MsgMobileInputActionHandler::OnMessage(Daruvex::Message::Message&) {}
+void MsgMobileInputActionHandler::OnMessage(Daruvex::Message::Message& message) {
+  auto& msg = static_cast<MsgMobileInputAction&>(message);
+  const MobileActionType action = msg.mobileActionType;
+  if (action < MobileActionType::AIM || action > MobileActionType::DODGE) return;
+  if (PlayerControls* player = Player()) player->RequestAction(action);
+}
 
 // The combat display's button groups follow the player's state and its cover.
-void MsgChangeMobileInputButtonsGroupHandler::OnMessage(Daruvex::Message::Message&) {}
+void MsgChangeMobileInputButtonsGroupHandler::OnMessage(Daruvex::Message::Message& message) {
+  auto& msg = static_cast<MsgChangeMobileInputButtonsGroup&>(message);
+  ViewCombat* combat = Combat();
+  if (combat == nullptr) return;
+  switch (msg.mobileActionType) {
+    case MobileActionType::DODGE:
+      if (HasDodgeObj()) {
+        combat->ShowAimWatch();
+      } else {
+        engine::Log::Error("error: no player dodge but get dodge input.");
+      }
+      break;
+    case MobileActionType::WATCH:
+      if (HasDodgeObj()) {
+        combat->ShowAimDodge();
+      } else {
+        combat->ShowAim();
+      }
+      break;
+    case MobileActionType::AIM:
+      if (HasDodgeObj()) {
+        combat->ShowShootWatchDodge();
+      } else {
+        combat->ShowShootWatch();
+      }
+      break;
+    default:
+      break;
+  }
+}
 
-void MsgQueryMobileInputButtonsGroupHandler::OnMessage(Daruvex::Message::Message&) {}
+void MsgQueryMobileInputButtonsGroupHandler::OnMessage(Daruvex::Message::Message&) {
+  ViewCombat* combat = Combat();
+  if (combat == nullptr) return;
+  if (HasDodgeObj()) {
+    combat->ShowAimDodge();
+  } else {
+    combat->ShowAim();
+  }
+}
 
-void MsgQueryCraftHandler::OnMessage(Daruvex::Message::Message&) {}
+void MsgQueryCraftHandler::OnMessage(Daruvex::Message::Message&) {
+  ViewCombat* combat = Combat();
+  if (combat == nullptr) return;
+  const StageData* stage = SelectedStage();
+  if (stage != nullptr && stage->Craft) {
+    combat->ShowCraft();
+  } else {
+    combat->HideCraft();
+  }
+}
 
-void MsgUpdateCraftHPHandler::OnMessage(Daruvex::Message::Message&) {}
+void MsgUpdateCraftHPHandler::OnMessage(Daruvex::Message::Message& message) {
+  auto& msg = static_cast<MsgUpdateCraftHP&>(message);
+  if (ViewCombat* combat = Combat()) combat->UpdateCraftHP(msg.hp);
+}
 
 void MsgBeginCGHandler::OnMessage(Daruvex::Message::Message&) {
+  if (ViewCombat* combat = Combat()) combat->Hide();
   Close(UIType::VIEW_TASK);
   Open(UIType::VIEW_CG);
 }
 
-void MsgEndCGHandler::OnMessage(Daruvex::Message::Message&) { Close(UIType::VIEW_CG); }
+void MsgEndCGHandler::OnMessage(Daruvex::Message::Message&) {
+  Close(UIType::VIEW_CG);
+  if (ViewCombat* combat = Combat()) combat->Show();
+}
 
-void MsgSkipCGHandler::OnMessage(Daruvex::Message::Message&) {}
+void MsgSkipCGHandler::OnMessage(Daruvex::Message::Message&) {
+  if (PlayerControls* player = Player()) player->SkipCG();
+}
 
 void MsgSpeakWordsHandler::OnMessage(Daruvex::Message::Message& message) {
   auto& msg = static_cast<MsgSpeakWords&>(message);
@@ -120,19 +215,52 @@ void MsgSpeakWordsHandler::OnMessage(Daruvex::Message::Message& message) {
     engine::Log::Error("SPEAK_WORDS: no role entry for speaker " + std::string(ToString(msg.roleType)) + " (" +
                        std::to_string(static_cast<int>(msg.roleType)) + "); the line is shown without a name");
   }
+  if (ViewCG* overlay = Overlay()) overlay->DisplayDialog(msg.roleType, msg.words);
 }
 
-void MsgDisplayStageNameHandler::OnMessage(Daruvex::Message::Message&) {}
+void MsgDisplayStageNameHandler::OnMessage(Daruvex::Message::Message&) {
+  ViewCG* overlay = Overlay();
+  const StageData* stage = SelectedStage();
+  if (overlay == nullptr || stage == nullptr) return;
+  overlay->DisplayStageName(stage->stageNameImg.Get(), stage->stageNameImgXMulti, stage->stageNameImgYMulti);
+}
 
-void MsgQueryTaskHandler::OnMessage(Daruvex::Message::Message&) {}
+void MsgQueryTaskHandler::OnMessage(Daruvex::Message::Message&) {
+  auto* tasks = Screen<ViewTask>(UIType::VIEW_TASK);
+  UIFacadeComponent* ui = UIFacadeComponent::Instance();
+  if (tasks == nullptr || ui == nullptr) return;
+  const AssetUI* assetUI = ui->GetAssetUI();
+  const UIData* row = assetUI != nullptr ? assetUI->Get(UIType::TASK_ITEM) : nullptr;
+  const engine::SceneObject* rowTemplate = row != nullptr ? row->template_.Get() : nullptr;
+  tasks->Clear();
+  const StageData* stage = SelectedStage();
+  if (stage == nullptr) return;
+  const PlayerTaskMgr* tracker = PlayerTaskMgr::Find(ui->GetWorld());
+  for (const TaskData& task : stage->tasks) {
+    const bool finished = tracker != nullptr && tracker->CheckTask(task.taskType);
+    tasks->AddTask(task.taskType, task.taskDesc, finished, rowTemplate);
+  }
+}
 
-void MsgFinishTaskHandler::OnMessage(Daruvex::Message::Message&) {}
+void MsgFinishTaskHandler::OnMessage(Daruvex::Message::Message& message) {
+  auto& msg = static_cast<MsgFinishTask&>(message);
+  if (auto* tasks = Screen<ViewTask>(UIType::VIEW_TASK)) tasks->FinishTask(msg.taskType);
+}
 
-void MsgQueryHintHandler::OnMessage(Daruvex::Message::Message&) {}
+void MsgQueryHintHandler::OnMessage(Daruvex::Message::Message&) {
+  auto* hint = Screen<ViewHint>(UIType::VIEW_HINT);
+  const StageData* stage = SelectedStage();
+  if (hint != nullptr) hint->AddHint(stage != nullptr ? stage->hint : std::string());
+}
 
-void MsgBeginBulletTimeHandler::OnMessage(Daruvex::Message::Message&) { Close(UIType::VIEW_TASK); }
+void MsgBeginBulletTimeHandler::OnMessage(Daruvex::Message::Message&) {
+  if (ViewCombat* combat = Combat()) combat->Hide();
+  Close(UIType::VIEW_TASK);
+}
 
-void MsgEndBulletTimeHandler::OnMessage(Daruvex::Message::Message&) {}
+void MsgEndBulletTimeHandler::OnMessage(Daruvex::Message::Message&) {
+  if (ViewCombat* combat = Combat()) combat->Show();
+}
 
 void MsgCombatResultHandler::OnMessage(Daruvex::Message::Message& message) {
   auto& msg = static_cast<MsgCombatResult&>(message);
@@ -155,9 +283,16 @@ void MsgCombatResultHandler::OnMessage(Daruvex::Message::Message& message) {
   Close(UIType::VIEW_TASK);
   Close(UIType::VIEW_CG);
   Open(UIType::VIEW_COMBAT_RESULT);
+  if (auto* result = Screen<ViewCombatResult>(UIType::VIEW_COMBAT_RESULT)) {
+    result->DisplayCombatResult(msg.combatResultType);
+  }
 }
 
-void MsgOpenGuideHandler::OnMessage(Daruvex::Message::Message&) { Open(UIType::VIEW_GUIDE); }
+void MsgOpenGuideHandler::OnMessage(Daruvex::Message::Message& message) {
+  auto& msg = static_cast<MsgOpenGuide&>(message);
+  Open(UIType::VIEW_GUIDE);
+  if (auto* guide = Screen<ViewGuide>(UIType::VIEW_GUIDE)) guide->DisplayGuide(msg.guideType);
+}
 
 void MsgFinishGuideHandler::OnMessage(Daruvex::Message::Message& message) {
   auto& msg = static_cast<MsgFinishGuide&>(message);
@@ -165,4 +300,6 @@ void MsgFinishGuideHandler::OnMessage(Daruvex::Message::Message& message) {
   if (AssetDataMgr* data = AssetDataMgr::Instance()) data->FinishGuide(msg.guideType);
 }
 
-void MsgDisplayTelescopeHandler::OnMessage(Daruvex::Message::Message&) {}
+void MsgDisplayTelescopeHandler::OnMessage(Daruvex::Message::Message&) {
+  if (ViewCG* overlay = Overlay()) overlay->DisplayTelescope();
+}

@@ -1,5 +1,7 @@
 #include "game/flow/screens/ScreenElements.h"
 
+#include "engine/input/Input.h"
+#include "framework/foundation/message/Message.h"
 #include "game/flow/AssetUI.h"
 #include "game/flow/UIFacadeComponent.h"
 
@@ -9,3 +11,17 @@ void PlayUISound(engine::AssetRef<engine::AudioClip> AssetUI::*clip) {
   ui->PlaySound(ui->GetAssetUI()->*clip);
 }
 
+
+void SendUIMessage(Daruvex::Message::Message* msg) {
+  if (msg == nullptr) return;
+  if (UIFacadeComponent* ui = UIFacadeComponent::Instance()) {
+    ui->SendMsg(msg);
+  } else {
+    msg->Release();
+  }
+}
+
+bool PrimaryPointerReleased() {
+  if (engine::Input::GetMouseButtonUp(0)) return true;
+  return engine::Input::TouchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::ENDED;
+}

@@ -1,25 +1,10 @@
 #include "game/flow/screens/ViewMainMenu.h"
 
 #include "engine/core/Clock.h"
-#include "engine/input/Input.h"
 #include "engine/tween/UiTweens.h"
 #include "game/flow/AssetUI.h"
-#include "game/flow/UIFacadeComponent.h"
 #include "game/flow/messages/UIMessages.h"
 #include "game/flow/screens/ScreenElements.h"
-
-namespace {
-
-// The primary pointer: the left mouse button, or the first touch on a touch screen.
-bool PrimaryPointerReleased() {
-  if (engine::Input::GetMouseButtonUp(0)) return true;
-  return engine::Input::TouchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::ENDED;
-}
-
-engine::SceneObject* ObjectOf(engine::ui::RawImage* image) {
-  return image != nullptr ? &image->GetSceneObject() : nullptr;
-}
-}  // namespace
 
 ViewMainMenu::ViewMainMenu(int uiID) : View(uiID) {}
 
@@ -66,11 +51,9 @@ void ViewMainMenu::OnUpdate() {
   }
   if (_enterTimer != 0.0f && now >= _enterTimer) {
     _enterTimer = 0.0f;
-    if (UIFacadeComponent* ui = UIFacadeComponent::Instance()) {
-      MsgEnterSelectStage* msg = MsgEnterSelectStage::pool.Get();
-      msg->stagePassed = false;
-      msg->returnFromCombat = false;
-      ui->SendMsg(msg);
-    }
+    MsgEnterSelectStage* msg = MsgEnterSelectStage::pool.Get();
+    msg->stagePassed = false;
+    msg->returnFromCombat = false;
+    SendUIMessage(msg);
   }
 }

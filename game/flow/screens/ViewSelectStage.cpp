@@ -25,10 +25,6 @@ void SetInteractable(engine::ui::Button* button, bool interactable) {
   if (button != nullptr) button->SetInteractable(interactable);
 }
 
-void Listen(engine::ui::Button* button, ViewSelectStage* view, void (ViewSelectStage::*click)()) {
-  if (button != nullptr) button->onClick.AddListener([view, click] { (view->*click)(); });
-}
-
 }  // namespace
 
 ViewSelectStage::ViewSelectStage(int uiID) : View(uiID) {}
@@ -154,7 +150,7 @@ void ViewSelectStage::OnClickHint() {
 
 void ViewSelectStage::OnClickEnter() {
   PlayUISound(&AssetUI::enterStageSound);
-  if (UIFacadeComponent* ui = UIFacadeComponent::Instance()) ui->SendMsg(MsgEnterStage::pool.Get());
+  SendUIMessage(MsgEnterStage::pool.Get());
 }
 
 void ViewSelectStage::OnClickExit() {
