@@ -27,6 +27,9 @@ void RawImage::VisitFields(FieldVisitor& v) {
     texture_ = texture;
     SetAllDirty();
   }
+  const Texture* file = textureFile_.Get();
+  VisitField(v, "textureFile", textureFile_);
+  if (textureFile_.Get() != file && textureFile_) SetTexture(textureFile_.Get());
   Vector4 uv(uvRect_.x, uvRect_.y, uvRect_.width, uvRect_.height);
   v.Visit("uvRect", uv);
   SetUvRect(Rect(uv.x, uv.y, uv.z, uv.w));

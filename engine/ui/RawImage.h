@@ -1,5 +1,6 @@
 #pragma once
 // A graphic that shows a whole texture (or a render texture) through a uv rectangle.
+#include "engine/assets/AssetRef.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Texture.h"
@@ -23,6 +24,9 @@ class RawImage : public CopyableComponent<RawImage, Graphic> {
 
  private:
   Ref<Texture> texture_;
+  // A picture named by content path ("textureFile": {"path": "media/..."}): kept alive here and
+  // shown in place of the texture it replaced.
+  AssetRef<Texture> textureFile_;
   Rect uvRect_{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
