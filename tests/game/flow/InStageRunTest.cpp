@@ -1,0 +1,79 @@
+// The combat display as a player's run sees it: the executable on the shipped content with the
+// scripted input of tests/fixtures/in_stage_home.script (into stage 1, the task list opened and
+// closed, then Home), headless by its trace and saved record, and in a window under Xvfb by a
+// screenshot of the task list over the combat display.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/app/VorlatRun.h"
+
+namespace {
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+};
+
+class InStageRun : public ::testing::Test {
+ protected:
+  std::pair<int, std::string> Run(const std::string& prefix, const std::string& args) {
+    const std::filesystem::path source(VORLAT_SOURCE_DIR);
+    return testing_support::RunShell("cd '" + dir.string() + "' && LSAN_OPTIONS=detect_leaks=0 " + prefix + " '" +
+                                         VORLAT_EXE + "' --content '" + (source / "content").string() +
+                                         "' --data-dir '" + (dir / "data").string() + "' --trace --script '" +
+                                         (source / "tests/fixtures/in_stage_home.script").string() + "' " + args,
+                                     dir / "stderr.txt");
+  }
+  std::string Saved() const {
+    std::ifstream in(dir / "data" / "prefs.json");
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  testing_support::ScratchDirectory scratch{"vorlat-in-stage-"};
+  const std::filesystem::path& dir = scratch.Path();
+};
+
+TEST_F(InStageRun, HomeLeavesTheStageForTheSelectionWithNothingPassed) {
+  const auto [code, err] = Run("", "--headless");
+  ASSERT_EQ(code, 0) << err;
+  EXPECT_EQ(err, "scene Startup 0\nscene MainMenu 14\nscene SelectStage 15\nscene Stage1 1\nscene SelectStage 15\nquit\n");
+  EXPECT_NE(Saved().find(R"({\"stageIdx\":1,\"stageIdxReachable\":1,)"), std::string::npos) << Saved();
+}
+
+TEST_F(InStageRun, UnderXvfbTheTaskListShowsOverTheCombatDisplay) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'", "--screenshot-at 12.5 tasks.png");
+  ASSERT_EQ(code, 0) << err;
+  EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
+  int w = 0, h = 0, channels = 0;
+  unsigned char* data = stbi_load((dir / "tasks.png").string().c_str(), &w, &h, &channels, 3);
+  ASSERT_NE(data, nullptr) << err;
+  auto at = [&](int x, int y) {
+    const unsigned char* p = data + (static_cast<std::size_t>(y) * w + x) * 3;
+    return Rgb{p[0], p[1], p[2]};
+  };
+  auto dark = [](Rgb c) { return c.r < 50 && c.g < 50 && c.b < 70; };
+  ASSERT_EQ(w, 1280);
+  // The buttons (dark, beside their words): Tasks and Home at the top corners, Aim at the lower
+  // right; no Dodge without a cover. The list's box in the middle, two empty tick boxes in it.
+  EXPECT_TRUE(dark(at(30, 80))) << "Tasks";
+  EXPECT_TRUE(dark(at(1250, 80))) << "Home";
+  EXPECT_TRUE(dark(at(1090, 580))) << "Aim";
+  EXPECT_FALSE(dark(at(930, 580))) << "no Dodge";
+  EXPECT_TRUE(dark(at(360, 500))) << "task list";
+  for (int y : {215, 277}) {
+    const Rgb box = at(385, y);
+    EXPECT_GT(box.r, 200) << "tick box at " << y;
+    EXPECT_GT(box.g, 200) << "tick box at " << y;
+  }
+  EXPECT_TRUE(dark(at(385, 340))) << "no third row";
+  stbi_image_free(data);
+}
+
+}  // namespace
