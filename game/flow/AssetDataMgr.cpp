@@ -5,9 +5,11 @@
 #include "engine/assets/ContentAssets.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
+#include "game/flow/AssetShoot.h"
 #include "game/flow/AssetStage.h"
 #include "game/flow/AssetTable.h"
 #include "game/flow/AssetUI.h"
+#include "game/flow/AssetWeapon.h"
 #include "game/flow/NullableList.h"
 
 namespace {
@@ -60,6 +62,8 @@ GameAsset* AssetDataMgr::Get(AssetDataType assetDataType) const {
 }
 
 AssetUI* AssetDataMgr::GetAssetUI() const { return dynamic_cast<AssetUI*>(Get(AssetDataType::UI)); }
+AssetWeapon* AssetDataMgr::GetAssetWeapon() const { return dynamic_cast<AssetWeapon*>(Get(AssetDataType::WEAPON)); }
+AssetShoot* AssetDataMgr::GetAssetShoot() const { return dynamic_cast<AssetShoot*>(Get(AssetDataType::SHOOT)); }
 
 StageData* AssetDataMgr::GetStageData() const {
   const auto* stages = dynamic_cast<AssetStage*>(Get(AssetDataType::Stage));

@@ -10,7 +10,9 @@
 #include "game/flow/GameAsset.h"
 #include "game/flow/PersistentData.h"
 
+class AssetShoot;
 class AssetUI;
+class AssetWeapon;
 class StageData;
 
 namespace engine {
@@ -35,8 +37,10 @@ class AssetDataMgr final : public Daruvex::Pattern::Singleton<AssetDataMgr> {
 
   // Null when nothing (or an empty slot) is registered under the type.
   GameAsset* Get(AssetDataType assetDataType) const;
-  // Null also when the UI slot holds an asset of another class.
+  // Null also when the slot holds an asset of another class.
   AssetUI* GetAssetUI() const;
+  AssetWeapon* GetAssetWeapon() const;
+  AssetShoot* GetAssetShoot() const;
   // The selected stage's entry; null when there is none.
   StageData* GetStageData() const;
 

@@ -46,7 +46,10 @@ engine::SceneObject* SceneObjectPool::Get(bool& isNewInst) {
 void SceneObjectPool::Collect(engine::SceneObject* go) {
   if (go == nullptr || go->IsDestroyed()) return;
   if (_capacity != 0 && _cache.Count() >= _capacity) {
-    go->GetWorld().DestroyImmediate(*go);
+    // Destroyed at the frame's end: instances are often returned from inside their own hooks (a
+    // bullet from its hit event), which must not lose their object under them. Handles read null
+    // at once all the same.
+    go->GetWorld().Destroy(*go);
     return;
   }
   _cache.Push(engine::Ref<engine::SceneObject>(go));

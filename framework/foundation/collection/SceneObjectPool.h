@@ -23,7 +23,8 @@ class SceneObjectPool {
   engine::SceneObject* Get();
   // isNewInst: true exactly when no free instance was waiting.
   engine::SceneObject* Get(bool& isNewInst);
-  // Null and destroyed objects are ignored; beyond capacity the instance is destroyed at once.
+  // Null and destroyed objects are ignored; beyond capacity the instance is destroyed (its
+  // handles read null at once; its memory goes at the frame's end, so a hook may return its own).
   void Collect(engine::SceneObject* go);
   // Destroys the free instances, oldest first, then the template unless it is shared content
   // (see the constructor). The pool must not be used afterwards.

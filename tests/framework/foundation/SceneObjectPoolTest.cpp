@@ -68,6 +68,30 @@ TEST_F(ScenePool, OverflowDestroysTheInstanceAtOnce) {
   EXPECT_EQ(pool.Get(), b);
 }
 
+// An instance that hands itself back from its own frame hook, as a bullet does from its hit event.
+class ReturnsItself : public engine::CopyableComponent<ReturnsItself> {
+ public:
+  SceneObjectPool* pool = nullptr;
+  int frames = 0;
+  void OnFrame() override {
+    pool->Collect(&GetSceneObject());
+    ++frames;  // still here: the object outlives the call
+  }
+};
+
+TEST_F(ScenePool, OverflowFromInsideTheInstancesOwnHookIsSafe) {
+  SceneObjectPool pool(1, prototype);
+  pool.Collect(pool.Get());
+  SceneObject& own = world.CreateObject("Bullet");
+  auto& hook = own.AddComponent<ReturnsItself>();
+  hook.pool = &pool;
+  Ref<SceneObject> ownRef(&own);
+  world.Step();
+  EXPECT_FALSE(ownRef);
+  EXPECT_EQ(pool.Count(), 1);
+  world.Step();
+}
+
 TEST_F(ScenePool, NullAndDestroyedInstancesAreIgnored) {
   SceneObjectPool pool(0, prototype);
   pool.Collect(nullptr);
