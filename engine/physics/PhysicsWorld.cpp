@@ -308,7 +308,9 @@ void PhysicsWorld::Refresh(Collider& c) {
   } else if (!listed && wanted) {
     triggerColliders_.push_back(&c);
   }
-  // A collider its body carries is found through the body's own entry.
+  // A collider its body carries is found through the body's own entry; its own object still
+  // holds its current shape, for the trigger tests that pair it with a trigger.
+  o->setCollisionShape(c.shape_.get());
   const bool carried = c.body_ != nullptr && RigidBody::Carries(c);
   if (c.shape_ != nullptr && !carried) InsertObject(c);
   if (c.body_ != nullptr) c.body_->RebuildShape();

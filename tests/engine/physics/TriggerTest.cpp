@@ -125,5 +125,21 @@ TEST_F(TriggerTest, LayersThatDoNotCollideDoNotTrigger) {
   EXPECT_EQ(zoneRec->Count("enter mover"), 1);
 }
 
+// A character's bones: each collider sits on a child of a body that existed before it, so the body
+// carries it from the start, and its shape may be rebuilt while carried.
+TEST_F(TriggerTest, CollidersCarriedFromTheStartMeetTriggers) {
+  SceneObject& rig = Place("rig", Vector3(-5.0f, 0.0f, 0.0f));
+  rig.AddComponent<RigidBody>().SetIsKinematic(true);
+  SceneObject& bone = world.CreateObject("bone", rig.GetTransform());
+  auto& box = bone.AddComponent<BoxCollider>();
+  box.SetSize(Vector3(0.5f));
+  rig.GetTransform().SetPosition(Vector3(0.0f));
+  physics.Simulate(0.02f);
+  EXPECT_EQ(zoneRec->Count("enter bone"), 1);
+  box.SetSize(Vector3(0.6f));
+  physics.Simulate(0.02f);
+  EXPECT_EQ(zoneRec->Count("stay bone"), 1);
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Writes Npc.json beside this script: the animator controller of the non-player characters.
+
+Layers:
+- "Base": standing, walking (on duty), running (in combat), crouching, prone, and the one-off
+  animations the character's commands and hit reactions trigger: ladders, jumps, falls, injury,
+  death, throws, dodges, waits, alerts.
+- "Shoot": the upper body firing. "Shoot" starts the firing state of the current cover status
+  and pose (StandShoot, CrouchShoot, ProneShoot, UpDownShoot, or a lean out of a corner cover);
+  each returns to "Aim"; back on duty the layer falls back to "Null".
+- "PointerToTarget": vertical aiming at the target, weighted in by the combat state.
+
+The clip names are those of the humanoid clips; lengths are the seconds of one cycle.
+Run: python3 MakeNpcController.py
+"""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Npc.json")
+
+TRIGGERS = ["Shoot", "Injury", "Dead", "LadderUpStart", "LadderUpEnd", "LadderDownStart", "LadderDownEnd",
+            "JumpStart", "JumpEnd", "Fall", "Land", "Release", "Frozen", "Dodge", "Reload", "WaitStart",
+            "WaitEnd", "CallAlert", "Taunt", "Throw"]
+PARAMETERS = ([{"name": "AgentState", "kind": "INT"}, {"name": "Moving", "kind": "FLOAT"},
+               {"name": "AgentPose", "kind": "FLOAT"}, {"name": "CoverStatus", "kind": "INT"},
+               {"name": "RndVal", "kind": "INT"}, {"name": "VerticalAngleToTarget", "kind": "FLOAT"},
+               {"name": "CivilianDuty", "kind": "FLOAT"}, {"name": "CivilianCombat", "kind": "FLOAT"}]
+              + [{"name": t, "kind": "TRIGGER"} for t in TRIGGERS])
+
+# AgentPose is pose x 0.5: stand 0, crouch 0.5, prone 1.
+STANDING = [{"parameter": "AgentPose", "mode": "LESS", "threshold": 0.25}]
+CROUCHING = [{"parameter": "AgentPose", "mode": "GREATER", "threshold": 0.25},
+             {"parameter": "AgentPose", "mode": "LESS", "threshold": 0.75}]
+PRONE = [{"parameter": "AgentPose", "mode": "GREATER", "threshold": 0.75}]
+MOVING = [{"parameter": "Moving", "mode": "GREATER", "threshold": 0.5}]
+STILL = [{"parameter": "Moving", "mode": "LESS", "threshold": 0.5}]
+ON_DUTY = [{"parameter": "AgentState", "mode": "EQUALS", "threshold": 0}]
+NOT_ON_DUTY = [{"parameter": "AgentState", "mode": "NOT_EQUAL", "threshold": 0}]
+
+
+def go(to, conditions=(), duration=0.2):
+    return {"to": to, "conditions": list(conditions), "duration": duration}
+
+
+def after(to, duration=0.2):
+    """When the state's clip has played once."""
+    return {"to": to, "hasExitTime": True, "exitTime": 1.0, "duration": duration}
+
+
+def on(trigger):
+    return [{"parameter": trigger}]
+
+
+def state(name, clip, length, loop=False, transitions=()):
+    s = {"name": name}
+    if clip:
+        s["clip"] = clip
+    s.update({"length": length, "loop": loop})
+    if transitions:
+        s["transitions"] = list(transitions)
+    return s
+
+
+def base_layer():
+    stand_moves = [go("Walk", MOVING + ON_DUTY), go("Run", MOVING + NOT_ON_DUTY)]
+    states = [
+        state("Idle", "Idle", 2.0, True, stand_moves + [go("Crouch", CROUCHING, 0.3), go("Prone", PRONE, 0.5)]),
+        state("Walk", "Walk", 1.0, True, [go("Idle", STILL), go("Run", NOT_ON_DUTY), go("Crouch", CROUCHING, 0.3)]),
+        state("Run", "Run", 0.7, True, [go("Idle", STILL), go("Walk", ON_DUTY), go("Crouch", CROUCHING, 0.3)]),
+        state("Crouch", "Crouch", 2.0, True,
+              [go("CrouchWalk", MOVING), go("Idle", STANDING, 0.3), go("Prone", PRONE, 0.5)]),
+        state("CrouchWalk", "Crouch", 1.0, True, [go("Crouch", STILL), go("Idle", STANDING, 0.3)]),
+        state("Prone", "Prone", 2.0, True, [go("Crouch", CROUCHING, 0.5), go("Idle", STANDING, 0.5)]),
+        state("LadderUp", "LadderClimb", 1.0, True, [go("LadderUpEnd", on("LadderUpEnd"), 0.1)]),
+        state("LadderUpEnd", "LadderClimb", 0.6, False, [after("Idle")]),
+        state("LadderDown", "LadderClimb", 1.0, True, [go("Idle", on("LadderDownEnd"), 0.2)]),
+        state("Jump", "Jump", 0.8, True, [go("Idle", on("JumpEnd"), 0.1)]),
+        state("Fall", "Jump", 0.8, True, [go("Land", on("Land"), 0.05)]),
+        state("Land", "Jump", 0.3, False, [after("Idle", 0.1)]),
+        state("Injury", "Hit", 0.6, False, [after("Idle")]),
+        state("Dead", "Death", 1.2),
+        state("Throw", "Throw", 1.0, False, [after("Idle")]),
+        state("Dodge", "Crouch", 0.5, False, [after("Idle")]),
+        state("Frozen", "Idle", 2.0, True),
+        state("Release", "Talk", 1.0, False, [after("Idle")]),
+        state("Wait", "Idle", 2.0, True, [go("Idle", on("WaitEnd"))]),
+        state("CallAlert", "Talk", 1.5, False, [after("Idle")]),
+        state("Taunt", "Talk", 1.5, False, [after("Idle")]),
+    ]
+    once = [("Dead", "Dead", 0.2), ("Injury", "Injury", 0.1), ("LadderUpStart", "LadderUp", 0.1),
+            ("LadderDownStart", "LadderDown", 0.1), ("JumpStart", "Jump", 0.1), ("Fall", "Fall", 0.1),
+            ("Throw", "Throw", 0.2), ("Dodge", "Dodge", 0.1), ("Frozen", "Frozen", 0.2),
+            ("Release", "Release", 0.2), ("WaitStart", "Wait", 0.2), ("CallAlert", "CallAlert", 0.2),
+            ("Taunt", "Taunt", 0.2)]
+    anys = [dict(go(to, on(trigger), d), canTransitionToSelf=False) for trigger, to, d in once]
+    return {"name": "Base", "defaultState": "Idle", "states": states, "anyStateTransitions": anys}
+
+
+def cover_is(status):
+    return [{"parameter": "CoverStatus", "mode": "EQUALS", "threshold": status}]
+
+
+def shoot_layer():
+    back = [go("Null", ON_DUTY, 0.2)]
+    states = [
+        state("Null", "", 1.0, True),
+        state("Aim", "Aim", 1.0, True, back),
+        state("StandShoot", "Shoot", 0.6, False, [after("Aim", 0.1)]),
+        state("CrouchShoot", "Shoot", 0.6, False, [after("Aim", 0.1)]),
+        state("ProneShoot", "Shoot", 0.7, False, [after("Aim", 0.1)]),
+        state("UpDownShoot", "Shoot", 0.8, False, [after("Aim", 0.1)]),
+        state("Reload", "Reload", 1.5, False, [after("Aim", 0.2)]),
+    ]
+    for side in ("Left", "Right"):
+        lean = "CoverLean" + side
+        states += [
+            state("ShootCover%sStart" % side, lean, 0.4, False, [after("ShootCover%s" % side, 0.05)]),
+            state("ShootCover%s" % side, lean, 0.8, False, [after("ShootCover%sEnd" % side, 0.05)]),
+            state("ShootCover%sEnd" % side, lean, 0.4, False, [after("Aim", 0.1)]),
+        ]
+    # CoverStatus: NONE 0, LEFT_CORNER 1, RIGHT_CORNER 2, UP_DOWN 3, CROUCH 4, PRONE 5.
+    fire = [("StandShoot", cover_is(0) + STANDING), ("CrouchShoot", cover_is(0) + CROUCHING),
+            ("ProneShoot", cover_is(0) + PRONE), ("ShootCoverLeftStart", cover_is(1)),
+            ("ShootCoverRightStart", cover_is(2)), ("UpDownShoot", cover_is(3)), ("CrouchShoot", cover_is(4)),
+            ("ProneShoot", cover_is(5))]
+    anys = [dict(go(to, on("Shoot") + conditions, 0.05), canTransitionToSelf=False) for to, conditions in fire]
+    anys.append(dict(go("Reload", on("Reload"), 0.2), canTransitionToSelf=False))
+    return {"name": "Shoot", "defaultWeight": 1.0, "defaultState": "Null", "states": states,
+            "anyStateTransitions": anys}
+
+
+def pointer_layer():
+    return {"name": "PointerToTarget", "defaultWeight": 0.0, "defaultState": "PointerToTarget",
+            "states": [state("PointerToTarget", "Aim", 1.0, True)]}
+
+
+def compact(value, indent=0):
+    """JSON with every container that fits in 110 columns on one line."""
+    flat = json.dumps(value)
+    if len(flat) + indent <= 110 or not isinstance(value, (dict, list)):
+        return flat
+    pad = " " * (indent + 1)
+    if isinstance(value, dict):
+        items = [pad + json.dumps(k) + ": " + compact(v, indent + 1) for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "}"
+    return "[\n" + ",\n".join(pad + compact(v, indent + 1) for v in value) + "]"
+
+
+def main():
+    controller = {"name": "Npc", "parameters": PARAMETERS,
+                  "layers": [base_layer(), shoot_layer(), pointer_layer()]}
+    with open(OUT, "w") as f:
+        f.write(compact(controller) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,141 @@
+#pragma once
+// A world as a stage has it, on the game's own content: the data registry with the weapon and
+// shoot tables, the bullet manager, the bullet-time switch and the hearing of sound events, with
+// characters made from their content templates. One at a time, as worlds are.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/animation/AnimationTypes.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/assets/MediaAssetLoaders.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
+#include "engine/navigation/NavigationTypes.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/render/RenderTypes.h"
+#include "framework/ai/FrameworkBtTypes.h"
+#include "framework/ai/locomotion/LocomotionTypes.h"
+#include "framework/foundation/FoundationTypes.h"
+#include "framework/motion/MotionTypes.h"
+#include "game/flow/AssetDataMgr.h"
+#include "game/flow/GameFlowTypes.h"
+#include "game/world/BulletMgr.h"
+#include "game/world/BulletTime.h"
+#include "game/world/GameWorldTypes.h"
+#include "game/world/Npc.h"
+#include "game/world/SoundMaker.h"
+
+namespace worldtest {
+
+// The run's own registry, as the executable fills it: behaviour-tree documents name their tasks there.
+inline const engine::TypeRegistry& GameTypes() {
+  static const engine::TypeRegistry* types = [] {
+    engine::TypeRegistry* t = &engine::TypeRegistry::Global();
+    engine::RegisterRenderTypes(*t);
+    engine::RegisterAnimationTypes(*t);
+    engine::RegisterAudioTypes(*t);
+    engine::RegisterPhysicsTypes(*t);
+    engine::RegisterNavigationTypes(*t);
+    Daruvex::RegisterFoundationTypes(*t);
+    Daruvex::AI::BT::RegisterFrameworkBtTypes(*t);
+    Daruvex::AI::Locomotion::RegisterLocomotionTypes(*t);
+    Daruvex::RegisterMotionTypes(*t);
+    RegisterGameWorldTypes(*t);
+    RegisterGameFlowTypes(*t);
+    return t;
+  }();
+  return *types;
+}
+
+// Bullets hit everything but their own layer and the senses' triggers; glass lets them through.
+inline uint32_t BulletMask() {
+  return engine::Layers::kDefaultRaycastLayers & ~engine::Layers::GetMask({"Bullet", "Sense"});
+}
+
+class CombatWorld : public ::testing::Test {
+ protected:
+  CombatWorld() {
+    content.InstallFallbackCloner();
+    engine::AssetCache& assets = engine::AssetCache::Of(world);
+    engine::RegisterAudioAssetLoaders(assets);
+    engine::MediaAssetLoaders::Register(assets);
+    content.Build();  // applies the layer names
+    engine::Random::Shared().Seed(21);
+
+    engine::SceneObject& managers = world.CreateObjectAsleep("Managers", nullptr);
+    data = &managers.AddComponent<AssetDataMgr>();
+    // The tables of the fight; the screens' assets are the UI's business.
+    const std::pair<AssetDataType, const char*> tables[] = {
+        {AssetDataType::WEAPON, "AssetWeapon"}, {AssetDataType::SHOOT, "AssetShoot"}, {AssetDataType::Stage, "AssetStage"}};
+    for (const auto& [type, name] : tables) {
+      auto entry = std::make_shared<AssetData>();
+      entry->assetDataType = type;
+      entry->assetObj = name;
+      data->assets.push_back(entry);
+    }
+    data->_initStageIdx = data->_initStageIdxReachable = 1;
+    data->_maxStageIdx = 13;
+    bullets = &managers.AddComponent<BulletMgr>();
+    bullets->bulletColliderLayerMask = BulletMask();
+    bullets->bulletColliderThroughLayerMask = engine::Layers::GetMask({"BulletThrough"});
+    bulletTime = &managers.AddComponent<BulletTime>();
+    sounds = &managers.AddComponent<SoundMaker>();
+    sounds->_listenerLayerMask = engine::Layers::GetMask({"Sense"});
+    world.Awaken(managers);
+  }
+
+  // The first few errors logged, for failure messages.
+  std::string Errors(std::size_t most = 5) const {
+    std::string text;
+    for (const engine::LogEntry& e : log.Entries()) {
+      if (e.kind != engine::LogKind::ERROR || most == 0) continue;
+      text += e.text + "\n";
+      --most;
+    }
+    return text;
+  }
+
+  // A new instance of a content template at a place, facing `yaw` degrees from +z.
+  engine::SceneObject& Spawn(const std::string& name, const engine::Vector3& at, float yaw = 0.0f) {
+    engine::SceneObject* o = content.InstantiateTemplate(name);
+    EXPECT_NE(o, nullptr) << name;
+    o->GetTransform().SetPositionAndRotation(at, engine::Euler(0.0f, yaw, 0.0f));
+    return *o;
+  }
+  template <class T>
+  T& SpawnAs(const std::string& name, const engine::Vector3& at, float yaw = 0.0f) {
+    T* t = Spawn(name, at, yaw).GetComponent<T>();
+    EXPECT_NE(t, nullptr) << name;
+    return *t;
+  }
+
+  // A box on the default layer.
+  engine::SceneObject& Box(const char* name, const engine::Vector3& center, const engine::Vector3& size) {
+    engine::SceneObject& o = world.CreateObject(name);
+    o.GetTransform().SetPosition(center);
+    o.AddComponent<engine::BoxCollider>().SetSize(size);
+    return o;
+  }
+
+  engine::LogCapture log{true};
+  engine::World world;
+  engine::PreferencesStore& prefs = world.AddSystem<engine::PreferencesStore>(std::filesystem::path());
+  engine::ContentLibrary& content =
+      world.AddSystem<engine::ContentLibrary>(world, std::filesystem::path(VORLAT_SOURCE_DIR) / "content", GameTypes());
+  AssetDataMgr* data = nullptr;
+  BulletMgr* bullets = nullptr;
+  BulletTime* bulletTime = nullptr;
+  SoundMaker* sounds = nullptr;
+};
+
+}  // namespace worldtest
