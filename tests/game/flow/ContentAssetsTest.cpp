@@ -36,6 +36,7 @@ class ContentAssetsTest : public ::testing::Test {
     RegisterGameFlowTypes(types);
     RegisterScreenTypes(types);
     InstallUIFlowAssets(world);
+    library.Build();  // the layer names the shot templates use
   }
   // Loaded and enabled; fails the test on any error but a screen template still to come.
   template <class T>

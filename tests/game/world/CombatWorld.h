@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/assets/AssetCache.h"
@@ -20,6 +21,7 @@
 #include "engine/math/Random.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/RenderTypes.h"
@@ -29,6 +31,7 @@
 #include "framework/motion/MotionTypes.h"
 #include "game/flow/AssetDataMgr.h"
 #include "game/flow/GameFlowTypes.h"
+#include "game/world/BulletHit.h"
 #include "game/world/BulletMgr.h"
 #include "game/world/BulletTime.h"
 #include "game/world/GameWorldTypes.h"
@@ -61,6 +64,32 @@ inline const engine::TypeRegistry& GameTypes() {
 inline uint32_t BulletMask() {
   return engine::Layers::kDefaultRaycastLayers & ~engine::Layers::GetMask({"Bullet", "Sense"});
 }
+
+// A concrete agent for tests: the player's side of a shot, its muzzle on its own object.
+class Marksman final : public Agent {
+ public:
+  Marksman() {
+    agentType = AgentType::PLAYER;
+    weaponType = WeaponType::SNIPER;
+  }
+  engine::Transform* GetMuzzlePeer() override { return &GetTransform(); }
+  engine::Transform* GetCapsule() override { return &GetTransform(); }
+};
+
+// A hit reaction that counts what reaches it.
+class CountingHit final : public BulletHit {
+ public:
+  struct Hit {
+    engine::Ref<engine::SceneObject> bullet;
+    engine::Vector3 point;
+  };
+  std::vector<Hit> hits;
+  bool passThrough = false;
+  void OnHit(engine::SceneObject& bullet, const engine::Vector3& hitPoint, const engine::Vector3&) override {
+    hits.push_back({engine::Ref<engine::SceneObject>(&bullet), hitPoint});
+  }
+  bool CheckColliderThrough(Daruvex::Movement::Projectile&, const engine::RayHit&) override { return passThrough; }
+};
 
 class CombatWorld : public ::testing::Test {
  protected:
@@ -125,6 +154,22 @@ class CombatWorld : public ::testing::Test {
     o.GetTransform().SetPosition(center);
     o.AddComponent<engine::BoxCollider>().SetSize(size);
     return o;
+  }
+  // A box whose hit reaction counts, naming `root` as what it belongs to.
+  CountingHit& Target(const char* name, const engine::Vector3& center, const engine::Vector3& size,
+                      engine::SceneObject* root = nullptr) {
+    CountingHit& hit = Box(name, center, size).AddComponent<CountingHit>();
+    hit.rootObj = root;
+    return hit;
+  }
+  // A marksman on its own object, tagged "Player", with a body the characters can see.
+  Marksman& MakeMarksman(const engine::Vector3& at) {
+    engine::SceneObject& o = world.CreateObject("Player");
+    o.SetTag("Player");
+    o.GetTransform().SetPosition(at);
+    o.AddComponent<engine::CapsuleCollider>();
+    Marksman& m = o.AddComponent<Marksman>();
+    return m;
   }
 
   engine::LogCapture log{true};
