@@ -14,8 +14,8 @@ leave it.
 The root carries the animator (controller "Animators/Npc", bones mapped by name), the animator
 parameter ids, a voice, a navigation agent that leaves links to the link agent, the link agent
 (ladders and big jumps), an idle behaviour tree, the ragdoll switch, the appearance and the
-character itself. A child "Senses" holds the sight and the hearing on a trigger on the layer
-"Sense".
+character itself. The head's hit box also carries the sight and the hearing: what sees and hears
+the character, and what it senses with, is its head.
 Run: python3 MakeCharacters.py
 """
 import json
@@ -136,6 +136,8 @@ def body(looks):
         if parent is not None:
             components.append(joint(parent, paths, position))
         components.append({"type": "BulletHit", "fields": {"rootObj": "."}})
+        if bone == "Head":
+            components += [{"type": "Sight", "fields": {"npc": "."}}, {"type": "Hear", "fields": {"npc": "."}}]
         children = looks.get(bone)
         if children is None:
             mesh, offset, scale, colour = SHAPES[kind(bone)]
@@ -159,17 +161,6 @@ def rifle():
                 look("Shape", "Cylinder", (0.0, 0.0, 0.0), (0.04, 0.1, 0.04), "Gun"),
                 {"name": "Muzzle", "transform": {"position": vec((0.0, 0.0, 0.11))}},
             ]},
-        ],
-    }
-
-
-def senses():
-    return {
-        "name": "Senses", "layer": "Sense", "transform": {"position": vec((0.0, 0.9, 0.0))},
-        "components": [
-            {"type": "CapsuleCollider", "fields": {"isTrigger": True, "radius": 0.3, "height": 1.8, "direction": 1}},
-            {"type": "Sight", "fields": {"npc": "."}},
-            {"type": "Hear", "fields": {"npc": "."}},
         ],
     }
 
@@ -202,10 +193,10 @@ def character(name, tag, role, role_fields, looks, appearance, extra_children):
         {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/Idle"}},
         {"type": "Daruvex.Effect.RagDoll"},
         {"type": "Appearance", "fields": {k: [paths[b] + "/" + n for b, n in v] for k, v in appearance.items()}},
-        {"type": role, "fields": dict(role_fields, sight={"path": "Senses", "type": "Sight"},
-                                      hear={"path": "Senses", "type": "Hear"})},
+        {"type": role, "fields": dict(role_fields, sight={"path": paths["Head"], "type": "Sight"},
+                                      hear={"path": paths["Head"], "type": "Hear"})},
     ]
-    template = {"root": {"name": name, "tag": tag, "components": components, "children": roots + [senses()]}}
+    template = {"root": {"name": name, "tag": tag, "components": components, "children": roots}}
     with open(os.path.join(HERE, name + ".json"), "w") as f:
         f.write(compact(template) + "\n")
 

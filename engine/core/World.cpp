@@ -102,7 +102,9 @@ void World::CallHook(void (Component::*hook)()) {
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c != nullptr && c->started_ && c->IsActiveAndEnabled()) (c->*hook)();
+    // enabledNotified_ is IsActiveAndEnabled kept on the component itself (OnEnable ran, OnDisable
+    // has not), so the pass reads no scene object.
+    if (c != nullptr && c->started_ && c->enabledNotified_ && !c->pendingDestroy_) (c->*hook)();
   }
 }
 

@@ -476,7 +476,9 @@ void NavigationAgent::Turn(const Vector3& direction, float dt) {
 void NavigationAgent::WriteTransform() {
   Transform& t = GetTransform();
   const Vector3 p = s_.position + Vec3::up * baseOffset;
-  t.SetPosition(p);
+  // An agent standing still leaves its transform untouched, so that what hangs under it (a
+  // character's colliders and bodies) is not synced again every step.
+  if (t.Position() != p) t.SetPosition(p);
   s_.lastWritten = t.Position();
 }
 

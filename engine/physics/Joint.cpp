@@ -62,6 +62,11 @@ bool Joint::Uses(const RigidBody& body) const { return bodyA_ == &body || bodyB_
 
 bool Joint::TryBuild() {
   if (world_ == nullptr) return false;
+  // Made, and still between the same bodies: removing either body drops the constraint, so only a
+  // new connected body can have changed. (Checked every step; the look-up of the own body is not.)
+  if (constraint_ != nullptr && connectedBody.Get() == bodyB_ && (bodyB_ != nullptr || connectedBody.IsEmpty())) {
+    return true;
+  }
   RigidBody* a = GetComponent<RigidBody>();
   RigidBody* b = connectedBody.Get();
   const bool toWorld = connectedBody.IsEmpty();

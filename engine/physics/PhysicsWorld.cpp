@@ -148,7 +148,10 @@ void PhysicsWorld::ClearChanged() {
 void PhysicsWorld::Simulate(float dt) {
   SyncTransforms();
   for (Joint* j : joints_) j->TryBuild();
-  if (dt > 0.0f) bt_->world.stepSimulation(dt, 0);
+  if (dt > 0.0f) {
+    bt_->world.stepSimulation(dt, 0);
+    for (RigidBody* b : bodies_) b->SettleIfStill();
+  }
   const uint64_t changesBeforeWrite = world_.TransformChanges();
   const bool wroteParents = WriteBodiesToTransforms();
   if (changesBeforeWrite == syncedChanges_) {

@@ -32,11 +32,12 @@ class PhysicsWorld final : public WorldSystem {
  public:
   // Rays longer than this are cut to it (an unlimited ray in practice).
   static constexpr float kMaxRayDistance = 1.0e6f;
-  // Bullet collision groups: colliders without a body (static or moved by code), dynamic and
-  // kinematic bodies, and objects only queries and triggers see.
+  // Bullet collision groups: colliders without a body (static or moved by code), dynamic bodies,
+  // objects only queries and triggers see, and kinematic bodies (which meet dynamic ones only).
   static constexpr int kGroupStatic = 1;
   static constexpr int kGroupBody = 2;
   static constexpr int kGroupQuery = 4;
+  static constexpr int kGroupKinematic = 8;
 
   explicit PhysicsWorld(World& world);
   ~PhysicsWorld() override;

@@ -135,7 +135,9 @@ void RigidBody::ApplyFlags() {
     body_->setMassProps(0, btVector3(0, 0, 0));
     body_->setLinearVelocity(btVector3(0, 0, 0));
     body_->setAngularVelocity(btVector3(0, 0, 0));
-    body_->forceActivationState(DISABLE_DEACTIVATION);
+    // Awake until it has been still for a step (see SettleIfStill); moves wake it.
+    body_->forceActivationState(ACTIVE_TAG);
+    stillSteps_ = 0;
   } else {
     body_->setCollisionFlags(body_->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     const float m = std::max(mass_, kMinMass);
@@ -152,8 +154,12 @@ void RigidBody::ApplyFlags() {
   }
   ApplyDamping();
   if (bw != nullptr) {
-    const int group = PhysicsWorld::kGroupBody;
-    const int mask = hasShape ? (PhysicsWorld::kGroupStatic | PhysicsWorld::kGroupBody) : 0;
+    // Kinematic bodies meet only dynamic ones: against colliders and other kinematic bodies
+    // nothing would respond, so such pairs would only cost narrowphase work every step (a
+    // character's bones, parked for the ragdoll, overlap each other and the floor).
+    const int group = isKinematic_ ? PhysicsWorld::kGroupKinematic : PhysicsWorld::kGroupBody;
+    const int dynamicMask = PhysicsWorld::kGroupStatic | PhysicsWorld::kGroupBody | PhysicsWorld::kGroupKinematic;
+    const int mask = !hasShape ? 0 : isKinematic_ ? PhysicsWorld::kGroupBody : dynamicMask;
     bw->addRigidBody(body_.get(), group, mask);
     ApplyGravity();
   }
@@ -295,6 +301,10 @@ void RigidBody::SyncFromTransform() {
                        std::fabs(glm::dot(q, writtenRotation_)) < 1.0f - 1e-6f;
     if (!moved) return;
     body_->activate(true);
+  } else {
+    // Awake for the step that gives it the move's velocity, and the next, which stops it.
+    if (body_->getActivationState() == ISLAND_SLEEPING) body_->forceActivationState(ACTIVE_TAG);
+    stillSteps_ = 0;
   }
   const btTransform pose = ToBt(p, q);
   body_->setWorldTransform(pose);
@@ -305,6 +315,11 @@ void RigidBody::SyncFromTransform() {
   writtenPosition_ = p;
   writtenRotation_ = q;
   if (world_ != nullptr && body_->getBroadphaseHandle() != nullptr) world_->BulletWorld().updateSingleAabb(body_.get());
+}
+
+void RigidBody::SettleIfStill() {
+  if (body_ == nullptr || !isKinematic_ || body_->getActivationState() == ISLAND_SLEEPING) return;
+  if (++stillSteps_ >= 2) body_->forceActivationState(ISLAND_SLEEPING);
 }
 
 bool RigidBody::WriteToTransform() {

@@ -80,6 +80,9 @@ class RigidBody final : public CopyableComponent<RigidBody> {
   void SyncFromTransform();
   // An awake dynamic body's simulated pose to its transform; false when there was nothing to write.
   bool WriteToTransform();
+  // After a step: a kinematic body that was not moved for two steps (the second gave it zero
+  // velocity) sleeps, so Bullet neither updates its bounds nor its velocity until it moves again.
+  void SettleIfStill();
   int Depth() const;
 
  private:
@@ -105,6 +108,7 @@ class RigidBody final : public CopyableComponent<RigidBody> {
   bool reportedMesh_ = false;  // the non-convex mesh error is logged once per body
   Vector3 writtenPosition_{0.0f};
   Quaternion writtenRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  int stillSteps_ = 0;  // steps a kinematic body has not been moved
 };
 
 }  // namespace engine

@@ -127,6 +127,23 @@ TEST_F(NavigationAgentTest, DisabledAgentKeepsItsTransform) {
   EXPECT_NEAR(agent.GetTransform().Position().x, 2.0f, 0.05f);
 }
 
+// A standing agent writes nothing, so what hangs under it is not moved (nor synced by the physics).
+TEST_F(NavigationAgentTest, AnAgentStandingStillLeavesItsTransformUnchanged) {
+  NavigationAgent& agent = MakeAgent("Walker", Vector3(-8, 0, -8));
+  SceneObject& child = world.CreateObject("Rifle", agent.GetTransform());
+  ASSERT_TRUE(agent.SetDestination(Vector3(-6, 0, -8)));
+  world.StepFrames(60 * 3);
+  ASSERT_EQ(agent.RemainingDistance(), 0.0f);
+  const uint64_t changes = world.TransformChanges();
+  child.GetTransform().SetHasChanged(false);
+  world.StepFrames(10);
+  EXPECT_EQ(world.TransformChanges(), changes);
+  EXPECT_FALSE(child.GetTransform().HasChanged());
+  agent.ResetPath();
+  world.StepFrames(10);
+  EXPECT_EQ(world.TransformChanges(), changes);
+}
+
 TEST_F(NavigationAgentTest, WalkersLeanAwayFromEnabledAgentsOnly) {
   NavigationAgent& walker = MakeAgent("Walker", Vector3(-8, 0, -8));
   NavigationAgent& bystander = MakeAgent("Bystander", Vector3(-3, 0, -7.6f));

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <btBulletDynamicsCommon.h>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterJoint.h"
@@ -137,6 +139,49 @@ TEST_F(RigidBodyTest, MovingKinematicBodyPushesADynamicOne) {
   }
   EXPECT_GT(ball.GetTransform().Position().x, 2.4f);
   EXPECT_GT(ball.Velocity().x, 1.0f);
+}
+
+// Kinematic bodies that overlap colliders or each other (a character's bones, parked for the ragdoll,
+// on a floor) make no contact pairs: nothing would respond to them. Dynamic bodies still meet them.
+TEST_F(RigidBodyTest, KinematicBodiesPairOnlyWithDynamicOnes) {
+  physics.SetGravity(Vector3(0.0f));
+  Box("floor", Vector3(0.0f, -0.4f, 0.0f), Vector3(10.0f, 1.0f, 10.0f));
+  RigidBody& upper = Ball(Vector3(0.0f, 0.5f, 0.0f));
+  RigidBody& lower = Ball(Vector3(0.0f, 0.0f, 0.0f));
+  upper.SetIsKinematic(true);
+  lower.SetIsKinematic(true);
+  auto pairs = [&] { return physics.BulletWorld().getPairCache()->getNumOverlappingPairs(); };
+  physics.Simulate(0.02f);
+  EXPECT_EQ(pairs(), 0);
+  RigidBody& ball = Ball(Vector3(0.6f, 0.3f, 0.0f));
+  physics.Simulate(0.02f);
+  EXPECT_EQ(pairs(), 3);  // the ball with both bones and the floor
+  // Switched to dynamic, a bone meets the floor and its neighbour again.
+  ball.SetIsKinematic(true);
+  lower.SetIsKinematic(false);
+  physics.Simulate(0.02f);
+  EXPECT_EQ(pairs(), 3);
+}
+
+TEST_F(RigidBodyTest, AStillKinematicBodySleepsAndWakesWhenMovedToPush) {
+  physics.SetGravity(Vector3(0.0f));
+  RigidBody& pusher = Ball(Vector3(0.0f));
+  pusher.SetIsKinematic(true);
+  physics.Simulate(0.02f);
+  EXPECT_FALSE(pusher.IsSleeping());
+  physics.Simulate(0.02f);
+  EXPECT_TRUE(pusher.IsSleeping());
+  RigidBody& ball = Ball(Vector3(1.05f, 0.0f, 0.0f));
+  for (int i = 0; i < 30; ++i) {
+    pusher.GetTransform().Translate(Vector3(0.05f, 0.0f, 0.0f), Space::WORLD);
+    physics.Simulate(0.02f);
+    EXPECT_FALSE(pusher.IsSleeping());
+  }
+  EXPECT_GT(ball.Velocity().x, 1.0f);
+  // Stopped, it gives no more push: the ball keeps the speed it had, and the pusher sleeps again.
+  physics.Simulate(0.02f);
+  physics.Simulate(0.02f);
+  EXPECT_TRUE(pusher.IsSleeping());
 }
 
 TEST_F(RigidBodyTest, MovingADynamicBodysTransformTeleportsIt) {

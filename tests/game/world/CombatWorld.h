@@ -60,9 +60,9 @@ inline const engine::TypeRegistry& GameTypes() {
   return *types;
 }
 
-// Bullets hit everything but their own layer and the senses' triggers; glass lets them through.
+// Bullets hit everything but their own layer; glass lets them through.
 inline uint32_t BulletMask() {
-  return engine::Layers::kDefaultRaycastLayers & ~engine::Layers::GetMask({"Bullet", "Sense"});
+  return engine::Layers::kDefaultRaycastLayers & ~engine::Layers::GetMask({"Bullet"});
 }
 
 // A concrete agent for tests: the player's side of a shot, its muzzle on its own object.
@@ -119,7 +119,7 @@ class CombatWorld : public ::testing::Test {
     bullets->bulletColliderThroughLayerMask = engine::Layers::GetMask({"BulletThrough"});
     bulletTime = &managers.AddComponent<BulletTime>();
     sounds = &managers.AddComponent<SoundMaker>();
-    sounds->_listenerLayerMask = engine::Layers::GetMask({"Sense"});
+    sounds->_listenerLayerMask = engine::Layers::GetMask({"Character"});
     world.Awaken(managers);
   }
 

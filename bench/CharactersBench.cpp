@@ -1,0 +1,143 @@
+// One frame of 30 characters made from the game's "Soldier" template: each with its animator (three
+// layers), navigation and off-mesh-link agents, idle behaviour tree, ragdoll bodies and hit boxes, on
+// a stage with a navigation mesh; standing, or walking back and forth between two posts as a patrol
+// would send them.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "FrameLoop.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/assets/MediaAssetLoaders.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationSurface.h"
+#include "engine/navigation/NavigationTypes.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/render/RenderTypes.h"
+#include "framework/ai/FrameworkBtTypes.h"
+#include "framework/ai/locomotion/LocomotionTypes.h"
+#include "framework/foundation/FoundationTypes.h"
+#include "framework/motion/MotionTypes.h"
+#include "game/flow/AssetDataMgr.h"
+#include "game/flow/GameFlowTypes.h"
+#include "game/world/BulletMgr.h"
+#include "game/world/GameWorldTypes.h"
+#include "game/world/Npc.h"
+
+namespace {
+
+using engine::Vector3;
+
+void RegisterTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  engine::TypeRegistry& t = engine::TypeRegistry::Global();
+  engine::RegisterRenderTypes(t);
+  engine::RegisterAnimationTypes(t);
+  engine::RegisterAudioTypes(t);
+  engine::RegisterPhysicsTypes(t);
+  engine::RegisterNavigationTypes(t);
+  Daruvex::RegisterFoundationTypes(t);
+  Daruvex::AI::BT::RegisterFrameworkBtTypes(t);
+  Daruvex::AI::Locomotion::RegisterLocomotionTypes(t);
+  Daruvex::RegisterMotionTypes(t);
+  RegisterGameWorldTypes(t);
+  RegisterGameFlowTypes(t);
+}
+
+// Walks its character between two posts, as a patrol task would: a new destination on arrival.
+class Patrol final : public engine::Component {
+ public:
+  engine::Ref<Npc> npc;
+  Vector3 posts[2]{};
+  int next = 0;
+  void OnFrame() override {
+    Npc* n = npc.Get();
+    engine::NavigationAgent* agent = n->NavMeshAgent();
+    if (agent->HasPath() && agent->RemainingDistance() > 0.2f) return;
+    agent->speed = n->Speed();
+    agent->SetDestination(posts[next]);
+    next = 1 - next;
+    n->Move();
+  }
+};
+
+struct Stage {
+  engine::LogCapture quiet{true};
+  engine::World world;
+  std::vector<Npc*> characters;
+
+  explicit Stage(bool walking) {
+    RegisterTypes();
+    world.AddSystem<engine::PreferencesStore>(std::filesystem::path());
+    auto& content = world.AddSystem<engine::ContentLibrary>(world, std::filesystem::path(VORLAT_SOURCE_DIR) / "content",
+                                                            engine::TypeRegistry::Global());
+    content.InstallFallbackCloner();
+    engine::RegisterAudioAssetLoaders(engine::AssetCache::Of(world));
+    engine::MediaAssetLoaders::Register(engine::AssetCache::Of(world));
+    content.Build();
+
+    engine::SceneObject& managers = world.CreateObjectAsleep("Managers", nullptr);
+    auto& data = managers.AddComponent<AssetDataMgr>();
+    for (auto [type, name] : {std::pair{AssetDataType::WEAPON, "AssetWeapon"}, std::pair{AssetDataType::SHOOT, "AssetShoot"},
+                              std::pair{AssetDataType::Stage, "AssetStage"}}) {
+      auto entry = std::make_shared<AssetData>();
+      entry->assetDataType = type;
+      entry->assetObj = name;
+      data.assets.push_back(entry);
+    }
+    data._initStageIdx = data._initStageIdxReachable = 1;
+    data._maxStageIdx = 13;
+    managers.AddComponent<BulletMgr>();
+    world.Awaken(managers);
+
+    engine::SceneObject& stage = world.CreateObject("Stage");
+    stage.AddComponent<engine::NavigationSurface>();
+    engine::SceneObject& floor = world.CreateObject("Floor", stage.GetTransform());
+    floor.GetTransform().SetPosition(Vector3(0.0f, -0.1f, 0.0f));
+    floor.AddComponent<engine::BoxCollider>().SetSize(Vector3(60.0f, 0.2f, 60.0f));
+
+    for (int i = 0; i < 30; ++i) {
+      const Vector3 at(static_cast<float>(i % 6) * 6.0f - 15.0f, 0.0f, static_cast<float>(i / 6) * 8.0f - 16.0f);
+      engine::SceneObject* o = content.InstantiateTemplate("Soldier");
+      o->GetTransform().SetPosition(at);
+      Npc* npc = o->GetComponent<Npc>();
+      characters.push_back(npc);
+      if (walking) {
+        Patrol& patrol = o->AddComponent<Patrol>();
+        patrol.npc = npc;
+        patrol.posts[0] = at + Vector3(0.0f, 0.0f, 4.0f);
+        patrol.posts[1] = at;
+      }
+    }
+  }
+};
+
+void Run(benchmark::State& state, bool walking) {
+  Stage stage(walking);
+  // Long enough for every pool, path buffer and animator transition list to reach its size.
+  const int64_t frames = bench::RunFrames(state, stage.world, 600);
+  state.counters["characters"] = static_cast<double>(stage.characters.size());
+  state.counters["frames"] = static_cast<double>(frames);
+}
+
+void BM_Characters30Standing(benchmark::State& state) { Run(state, false); }
+BENCHMARK(BM_Characters30Standing)->Unit(benchmark::kMicrosecond);
+
+void BM_Characters30Walking(benchmark::State& state) { Run(state, true); }
+BENCHMARK(BM_Characters30Walking)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
