@@ -29,8 +29,21 @@ Transform::~Transform() {
 
 void Transform::OnChanged() {
   hasChanged_ = true;
+  worldPoseStale_ = true;
   ++GetWorld().transformChanges_;
   for (auto& c : children_) c->GetTransform().OnChanged();
+}
+
+void Transform::InvalidateWorldPose() {
+  worldPoseStale_ = true;
+  for (auto& c : children_) c->GetTransform().InvalidateWorldPose();
+}
+
+void Transform::RefreshWorldPose() const {
+  const Matrix4x4 local = TRS(localPosition_, localRotation_, localScale_);
+  worldMatrix_ = parent_ ? parent_->LocalToWorldMatrix() * local : local;
+  worldRotation_ = parent_ ? SafeNormalize(parent_->Rotation() * localRotation_) : localRotation_;
+  worldPoseStale_ = false;
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
@@ -42,8 +55,8 @@ Vector3 Transform::LocalEulerAngles() const { return engine::EulerAngles(localRo
 void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-  const Matrix4x4 local = TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->LocalToWorldMatrix() * local : local;
+  if (worldPoseStale_) RefreshWorldPose();
+  return worldMatrix_;
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
@@ -58,7 +71,8 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::Rotation() const {
-  return parent_ ? SafeNormalize(parent_->Rotation() * localRotation_) : localRotation_;
+  if (worldPoseStale_) RefreshWorldPose();
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -231,6 +245,7 @@ std::unique_ptr<SceneObject> Transform::TakeChild(SceneObject& child) {
       std::unique_ptr<SceneObject> owned = std::move(*it);
       children_.erase(it);
       owned->GetTransform().parent_ = nullptr;
+      owned->GetTransform().InvalidateWorldPose();
       return owned;
     }
   }
@@ -239,6 +254,7 @@ std::unique_ptr<SceneObject> Transform::TakeChild(SceneObject& child) {
 
 void Transform::AdoptChild(std::unique_ptr<SceneObject> child, int index) {
   child->GetTransform().parent_ = this;
+  child->GetTransform().InvalidateWorldPose();
   if (index < 0 || index >= ChildCount()) {
     children_.push_back(std::move(child));
   } else {

@@ -104,6 +104,13 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   bool hasChanged_ = true;
+  // The world matrix and rotation, computed on first use after a change of this transform or an
+  // ancestor (OnChanged marks the whole subtree), so a deep hierarchy is not walked on every read.
+  void InvalidateWorldPose();
+  void RefreshWorldPose() const;
+  mutable Matrix4x4 worldMatrix_{1.0f};
+  mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable bool worldPoseStale_ = true;
 };
 
 }  // namespace engine

@@ -10,7 +10,9 @@ Layers:
   each returns to "Aim"; back on duty the layer falls back to "Null".
 - "PointerToTarget": vertical aiming at the target, weighted in by the combat state.
 
-The clip names are those of the humanoid clips; lengths are the seconds of one cycle.
+The states play the humanoid rig's clips (resources/Clips/Humanoid); a state's length is the seconds
+of one cycle, its clip stretched to it. The upper-body layers move only the spine, chest, neck,
+head, arms and hands.
 Run: python3 MakeNpcController.py
 """
 import json
@@ -36,6 +38,8 @@ MOVING = [{"parameter": "Moving", "mode": "GREATER", "threshold": 0.5}]
 STILL = [{"parameter": "Moving", "mode": "LESS", "threshold": 0.5}]
 ON_DUTY = [{"parameter": "AgentState", "mode": "EQUALS", "threshold": 0}]
 NOT_ON_DUTY = [{"parameter": "AgentState", "mode": "NOT_EQUAL", "threshold": 0}]
+UPPER_BODY = ["Spine", "Chest", "Neck", "Head", "LeftUpperArm", "LeftLowerArm", "LeftHand", "RightUpperArm",
+              "RightLowerArm", "RightHand"]
 
 
 def go(to, conditions=(), duration=0.2):
@@ -125,12 +129,12 @@ def shoot_layer():
             ("ProneShoot", cover_is(5))]
     anys = [dict(go(to, on("Shoot") + conditions, 0.05), canTransitionToSelf=False) for to, conditions in fire]
     anys.append(dict(go("Reload", on("Reload"), 0.2), canTransitionToSelf=False))
-    return {"name": "Shoot", "defaultWeight": 1.0, "defaultState": "Null", "states": states,
+    return {"name": "Shoot", "defaultWeight": 1.0, "defaultState": "Null", "boneMask": UPPER_BODY, "states": states,
             "anyStateTransitions": anys}
 
 
 def pointer_layer():
-    return {"name": "PointerToTarget", "defaultWeight": 0.0, "defaultState": "PointerToTarget",
+    return {"name": "PointerToTarget", "defaultWeight": 0.0, "defaultState": "PointerToTarget", "boneMask": UPPER_BODY,
             "states": [state("PointerToTarget", "Aim", 1.0, True)]}
 
 
@@ -147,7 +151,7 @@ def compact(value, indent=0):
 
 
 def main():
-    controller = {"name": "Npc", "parameters": PARAMETERS,
+    controller = {"name": "Npc", "clipFolder": "Clips/Humanoid", "parameters": PARAMETERS,
                   "layers": [base_layer(), shoot_layer(), pointer_layer()]}
     with open(OUT, "w") as f:
         f.write(compact(controller) + "\n")

@@ -28,6 +28,35 @@ TEST(Transform, ChildWorldPoseFollowsParentTranslationRotationAndScale) {
   ExpectNear(child.LossyScale(), {2, 2, 2});
 }
 
+// World poses are kept between changes: every way a pose or a parent can change reaches the
+// descendants that were read before.
+TEST(Transform, WorldPosesReadBeforeAChangeFollowIt) {
+  engine::World world;
+  auto& a = world.CreateObject("a").GetTransform();
+  auto& b = world.CreateObject("b").GetTransform();
+  b.SetPosition({0, 0, 100});
+  auto& arm = world.CreateObject("arm", a).GetTransform();
+  auto& hand = world.CreateObject("hand", arm).GetTransform();
+  arm.SetLocalPosition({1, 0, 0});
+  hand.SetLocalPosition({0, 0, 1});
+  ExpectNear(hand.Position(), {1, 0, 1});
+  a.SetRotation(engine::Euler(0, 90, 0));  // a turn two levels up
+  ExpectNear(hand.Position(), {1, 0, -1});
+  ExpectNear(hand.Forward(), {1, 0, 0});
+  a.SetLocalScale({2, 2, 2});
+  ExpectNear(hand.Position(), {2, 0, -2});
+  arm.SetParent(&b, false);  // a new parent, local pose kept
+  ExpectNear(hand.Position(), {1, 0, 101});
+  ExpectNear(hand.Forward(), {0, 0, 1});
+  arm.SetParent(nullptr, false);  // a root
+  ExpectNear(hand.Position(), {1, 0, 1});
+  const engine::Transform& copy = world.Instantiate(arm.GetSceneObject(), &b).GetTransform();
+  ExpectNear(copy.GetChild(0)->Position(), {1, 0, 101});
+  b.Translate({0, 5, 0}, engine::Space::WORLD);
+  ExpectNear(copy.GetChild(0)->Position(), {1, 5, 101});
+  ExpectNear(hand.Position(), {1, 0, 1});
+}
+
 struct ReparentCase {
   bool worldPositionStays;
   Vector3 expectedLocal;

@@ -58,8 +58,14 @@ TEST_F(CharacterTemplatesTest, TheSoldierIsWholeArmedAndReadyToFire) {
   EXPECT_EQ(soldier.MuzzlePeer()->Name(), "Muzzle");
   EXPECT_EQ(soldier.MuzzlePeer()->Parent()->Name(), "Rifle");
   ASSERT_NE(soldier.GetCapsule(), nullptr);
-  // The gun points the way the soldier faces.
-  EXPECT_GT(soldier.MuzzlePeer()->Position().z, soldier.GetCapsule()->Position().z);
+  // Aiming, the soldier holds the rifle level, pointing the way he faces, the muzzle before him.
+  soldier.DoCombat();
+  soldier.Shoot();
+  world.StepFrames(60);
+  ASSERT_TRUE(soldier.Animator()->GetCurrentStateInfo(soldier.Animator()->GetLayerIndex("Shoot")).IsName("Aim"));
+  EXPECT_GT(glm::dot(soldier.MuzzlePeer()->Forward(), engine::Vec3::forward), 0.99f);
+  EXPECT_GT(soldier.MuzzlePeer()->Position().z, 0.6f);
+  EXPECT_GT(soldier.MuzzlePeer()->Position().y, 1.2f);
 }
 
 TEST_F(CharacterTemplatesTest, EveryBoneIsAHitBoxTaggedForTheHitReactions) {
