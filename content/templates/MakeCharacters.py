@@ -4,8 +4,9 @@
 
 Each is an instance of the rig whose overrides make it a character:
 - every bone becomes a hit box: a collider matching the bone's shape, tagged "Head", "Body" or "Limb"
-  on the layer "Character", with the hit reaction that names the character's root, and a kinematic
-  rigid body joined to its parent's for the ragdoll; the head also carries the sight and the hearing;
+  on the layer "Character", with the hit reaction that names the character's root; twelve of them
+  carry a kinematic rigid body joined to the one above for the ragdoll (the neck, hands and feet
+  ride on their parents' bodies); the head also carries the sight and the hearing;
 - the looks: alternative heads, bodies and legs that the Appearance component picks from, and the
   soldier's olive sleeves;
 - the soldier's rifle under the right hand, held level and forward in the aiming pose, with its
@@ -40,8 +41,11 @@ COLOURS = {
     "Hair": (0.20, 0.14, 0.08),
 }
 TAGS = {"Head": "Head", "Neck": "Body", "Chest": "Body", "Spine": "Body", "Hips": "Body"}
-MASSES = {"Hips": 12.0, "Spine": 8.0, "Chest": 12.0, "Neck": 1.0, "Head": 5.0, "UpperArm": 2.0,
-          "LowerArm": 1.5, "Hand": 0.5, "UpperLeg": 7.0, "LowerLeg": 4.0, "Foot": 1.0}
+MASSES = {"Hips": 12.0, "Spine": 8.0, "Chest": 13.0, "Head": 5.0, "UpperArm": 2.0, "LowerArm": 2.0,
+          "UpperLeg": 7.0, "LowerLeg": 5.0}
+# The ragdoll's bodies; the neck, the hands and the feet ride on their parents'. Twelve bodies, about
+# what ragdolls usually have, keep a crowd of posed characters cheap to follow.
+BODIES = {bone for bone, _, _ in rig.BONES if bone.replace("Left", "").replace("Right", "") in MASSES}
 vec = rig.vec
 
 
@@ -147,9 +151,18 @@ def hit_box(bone):
             "fields": {"radius": 0.5 * scale[0], "height": 2.0 * scale[1], "direction": 1, "center": vec(offset)}}
 
 
+def body_of(bone):
+    """The bone whose rigid body carries this bone's hit box: its own, or its nearest ancestor's."""
+    while bone not in BODIES:
+        bone = PARENTS[bone]
+    return bone
+
+
 def bone_override(bone):
-    components = [hit_box(bone), {"type": "RigidBody", "fields": {"mass": MASSES[kind(bone)], "isKinematic": True}}]
-    parent = PARENTS[bone]
+    components = [hit_box(bone)]
+    if bone in BODIES:
+        components.append({"type": "RigidBody", "fields": {"mass": MASSES[kind(bone)], "isKinematic": True}})
+    parent = body_of(PARENTS[bone]) if PARENTS[bone] is not None and bone in BODIES else None
     if parent is not None:
         components.append({"type": "CharacterJoint", "fields": {
             "connectedBody": {"path": PATHS[parent], "type": "RigidBody"},

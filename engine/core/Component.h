@@ -3,10 +3,13 @@
 //
 // Includes SceneObject.h (for the look-ups below); Transform.h includes this one. A component
 // that reads its transform includes Transform.h.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/FieldVisitor.h"
@@ -65,6 +68,17 @@ class Component : public Object, public Reflected {
   // cloner is asked then). The copy has no owner yet.
   virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
 
+  // The per-frame hooks, as bits: the frame loop calls a component's hook only when its type may
+  // override it.
+  enum HookBit : uint8_t { kFixedStepHook = 1, kFrameHook = 2, kLateFrameHook = 4, kGuiHook = 8, kAllHooks = 15 };
+  static constexpr int kHookKinds = 4;
+  // The hooks `type` overrides (see CopyableComponent); a type that does not say, or a subclass
+  // of the type that said, gets every hook called.
+  virtual uint8_t OverriddenHooks(const std::type_info*& type) const {
+    type = nullptr;
+    return kAllHooks;
+  }
+
   // ---- Hooks --------------------------------------------------------------------------
   virtual void OnCreate() {}
   virtual void OnEnable() {}
@@ -95,14 +109,39 @@ class Component : public Object, public Reflected {
   bool enabledNotified_ = false; // OnEnable ran and OnDisable has not
   int frameCreated_ = 0;
   int worldSlot_ = -1;           // position in the world's component list
+  int hookSlots_[kHookKinds] = {-1, -1, -1, -1};  // positions in the world's hook lists
 };
 
+namespace detail {
+// True when T's hook is Component's own (T overrides nothing); false when T or a base between
+// overrides it, or declares it out of reach, so that such a hook is never skipped.
+template <class T>
+constexpr bool KeepsFixedStep = requires { requires std::is_same_v<decltype(&T::OnFixedStep), void (Component::*)()>; };
+template <class T>
+constexpr bool KeepsFrame = requires { requires std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>; };
+template <class T>
+constexpr bool KeepsLateFrame = requires { requires std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>; };
+template <class T>
+constexpr bool KeepsGui = requires { requires std::is_same_v<decltype(&T::OnGui), void (Component::*)()>; };
+
+template <class T>
+constexpr uint8_t HooksOf() {
+  return static_cast<uint8_t>((KeepsFixedStep<T> ? 0 : Component::kFixedStepHook) | (KeepsFrame<T> ? 0 : Component::kFrameHook) |
+                              (KeepsLateFrame<T> ? 0 : Component::kLateFrameHook) | (KeepsGui<T> ? 0 : Component::kGuiHook));
+}
+}  // namespace detail
+
 // Gives a copyable component a clone: class Foo : public CopyableComponent<Foo> {...}.
+// It also tells the frame loop which per-frame hooks Derived overrides.
 template <class Derived, class Base = Component>
 class CopyableComponent : public Base {
  public:
   std::unique_ptr<Component> CloneComponent() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  uint8_t OverriddenHooks(const std::type_info*& type) const override {
+    type = &typeid(Derived);
+    return detail::HooksOf<Derived>();
   }
 };
 

@@ -28,10 +28,15 @@ Transform::~Transform() {
 }
 
 void Transform::OnChanged() {
+  // One change of the world's count per change: it only tells whether anything moved since.
+  ++GetWorld().transformChanges_;
+  MarkChanged();
+}
+
+void Transform::MarkChanged() {
   hasChanged_ = true;
   worldPoseStale_ = true;
-  ++GetWorld().transformChanges_;
-  for (auto& c : children_) c->GetTransform().OnChanged();
+  for (auto& c : children_) c->GetTransform().MarkChanged();
 }
 
 void Transform::InvalidateWorldPose() {

@@ -16,6 +16,10 @@ enum class Space : int { WORLD = 0, SELF = 1 };
 
 class Transform final : public Component {
  public:
+  uint8_t OverriddenHooks(const std::type_info*& type) const override {
+    type = &typeid(Transform);
+    return 0;
+  }
   Transform() = default;
   ~Transform() override;
 
@@ -107,6 +111,8 @@ class Transform final : public Component {
   // The world matrix and rotation, computed on first use after a change of this transform or an
   // ancestor (OnChanged marks the whole subtree), so a deep hierarchy is not walked on every read.
   void InvalidateWorldPose();
+  // Flags this transform and its descendants as changed, their world poses stale.
+  void MarkChanged();
   void RefreshWorldPose() const;
   mutable Matrix4x4 worldMatrix_{1.0f};
   mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};

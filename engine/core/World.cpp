@@ -16,6 +16,7 @@ World::World() : previous_(gCurrent) {
   scenes_.push_back(std::move(persistent));
   activeScene_ = &CreateScene("Untitled", -1);
   components_.reserve(1024);
+  for (auto& list : hookLists_) list.reserve(256);
   startQueue_.reserve(1024);
 }
 
@@ -60,14 +61,14 @@ void World::Step(float realDelta) {
 
   // 3. Fixed steps owed by the elapsed scaled time.
   while (clock_.TakeFixedStep()) {
-    CallHook(&Component::OnFixedStep);
+    CallHook(&Component::OnFixedStep, 0);
     RunSystems(FrameStage::FIXED_STEP);
     clock_.EndFixedStep();
   }
 
   // 4. First frames, then the frame step.
   RunFirstFrames();
-  CallHook(&Component::OnFrame);
+  CallHook(&Component::OnFrame, 1);
 
   // 5. Routines and delayed calls that are due; scene loading.
   routines_.ResumeFrame(frame);
@@ -80,13 +81,13 @@ void World::Step(float realDelta) {
   RunSystems(FrameStage::TWEEN);
 
   // 7. Late frame step, then layout.
-  CallHook(&Component::OnLateFrame);
+  CallHook(&Component::OnLateFrame, 2);
   RunSystems(FrameStage::LAYOUT);
 
   // 8. Drawing and the immediate-mode GUI pass.
   RunSystems(FrameStage::DRAW);
   RunSystems(FrameStage::GUI_BEGIN);
-  CallHook(&Component::OnGui);
+  CallHook(&Component::OnGui, 3);
   RunSystems(FrameStage::GUI_END);
 
   // 9. End of frame: routines, then destruction.
@@ -97,11 +98,12 @@ void World::Step(float realDelta) {
   inFrame_ = false;
 }
 
-void World::CallHook(void (Component::*hook)()) {
+void World::CallHook(void (Component::*hook)(), int kind) {
   // Components added while the pass runs wait for the next one.
-  const std::size_t n = components_.size();
+  const std::vector<Component*>& list = hookLists_[kind];
+  const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     // enabledNotified_ is IsActiveAndEnabled kept on the component itself (OnEnable ran, OnDisable
     // has not), so the pass reads no scene object.
     if (c != nullptr && c->started_ && c->enabledNotified_ && !c->pendingDestroy_) (c->*hook)();
@@ -135,6 +137,15 @@ void World::RegisterComponent(Component& c) {
   c.worldSlot_ = static_cast<int>(components_.size());
   components_.push_back(&c);
   startQueue_.push_back(RefBase(&c));
+  // A type's word on its hooks holds for that very type only: a subclass may override more.
+  const std::type_info* said = nullptr;
+  uint8_t hooks = c.OverriddenHooks(said);
+  if (said == nullptr || *said != typeid(c)) hooks = Component::kAllHooks;
+  for (int k = 0; k < Component::kHookKinds; ++k) {
+    if ((hooks & (1u << k)) == 0) continue;
+    c.hookSlots_[k] = static_cast<int>(hookLists_[k].size());
+    hookLists_[k].push_back(&c);
+  }
 }
 
 void World::UnregisterComponent(Component& c) {
@@ -143,6 +154,15 @@ void World::UnregisterComponent(Component& c) {
     componentsHaveHoles_ = true;
   }
   c.worldSlot_ = -1;
+  for (int k = 0; k < Component::kHookKinds; ++k) {
+    std::vector<Component*>& list = hookLists_[k];
+    const int slot = c.hookSlots_[k];
+    if (slot >= 0 && slot < static_cast<int>(list.size()) && list[slot] == &c) {
+      list[slot] = nullptr;
+      componentsHaveHoles_ = true;
+    }
+    c.hookSlots_[k] = -1;
+  }
 }
 
 void World::RunComponentCreate(Component& c) {
@@ -167,6 +187,16 @@ void World::CompactComponents() {
     components_[w++] = c;
   }
   components_.resize(w);
+  for (int k = 0; k < Component::kHookKinds; ++k) {
+    std::vector<Component*>& list = hookLists_[k];
+    std::size_t kept = 0;
+    for (Component* c : list) {
+      if (c == nullptr) continue;
+      c->hookSlots_[k] = static_cast<int>(kept);
+      list[kept++] = c;
+    }
+    list.resize(kept);
+  }
   componentsHaveHoles_ = false;
 }
 

@@ -155,7 +155,9 @@ class World {
 
   void RunSystems(FrameStage stage);
   void RunFirstFrames();
-  void CallHook(void (Component::*hook)());
+  // Calls the hook of every started, active and enabled component in list `kind` (the
+  // components whose type may override it), in creation order.
+  void CallHook(void (Component::*hook)(), int kind);
   void RegisterComponent(Component& c);
   void UnregisterComponent(Component& c);
   void RunComponentCreate(Component& c);
@@ -188,6 +190,8 @@ class World {
 
   // Every component but transforms, in creation order; destroyed ones leave a null until compaction.
   std::vector<Component*> components_;
+  // Per hook kind (fixed step, frame, late frame, GUI), the components that may override it.
+  std::vector<Component*> hookLists_[Component::kHookKinds];
   std::vector<RefBase> startQueue_;
   std::vector<SceneObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;

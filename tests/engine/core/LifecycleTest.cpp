@@ -105,6 +105,51 @@ TEST_F(Lifecycle, ObjectDeactivatedDuringAFrameGetsNoMoreFrameHooks) {
   EXPECT_EQ(journal.lines, (std::vector<std::string>{"v:first", "v:disable"}));
 }
 
+// The loop calls a per-frame hook only on types that may override it; every override is called,
+// however it is declared: in the type itself, in a subclass of a copyable type, or out of reach.
+class Ticker : public engine::CopyableComponent<Ticker> {
+ public:
+  int frames = 0;
+  int lates = 0;
+  void OnFrame() override { ++frames; }
+};
+class LateTicker : public Ticker {
+ public:
+  void OnLateFrame() override { ++lates; }
+};
+class QuietTicker final : public engine::CopyableComponent<QuietTicker, Ticker> {};
+class HiddenTicker final : public engine::CopyableComponent<HiddenTicker> {
+ public:
+  int fixed = 0;
+  int guis = 0;
+
+ private:
+  void OnFixedStep() override { ++fixed; }
+  void OnGui() override { ++guis; }
+};
+
+TEST_F(Lifecycle, EveryOverriddenFrameHookIsCalledWhateverDeclaresIt) {
+  engine::SceneObject& o = world.CreateObject("o");
+  auto& ticker = o.AddComponent<Ticker>();
+  auto& late = o.AddComponent<LateTicker>();
+  auto& quiet = o.AddComponent<QuietTicker>();
+  auto& hidden = o.AddComponent<HiddenTicker>();
+  world.SetFrameDelta(0.02f);
+  world.StepFrames(3);
+  EXPECT_EQ(ticker.frames, 3);
+  EXPECT_EQ(late.frames, 3);
+  EXPECT_EQ(late.lates, 3);
+  EXPECT_EQ(quiet.frames, 3);  // inherited from Ticker
+  EXPECT_GE(hidden.fixed, 2);
+  EXPECT_EQ(hidden.guis, 3);
+  // Disabled, it is not called again; the others go on.
+  ticker.SetEnabled(false);
+  world.StepFrames(2);
+  EXPECT_EQ(ticker.frames, 3);
+  EXPECT_EQ(late.lates, 5);
+  EXPECT_EQ(quiet.frames, 5);
+}
+
 TEST_F(Lifecycle, InactiveObjectDefersCreationUntilActivated) {
   auto& o = world.CreateObject("o");
   o.SetActive(false);

@@ -92,10 +92,17 @@ TEST_F(CharacterTemplatesTest, EveryBoneIsAHitBoxTaggedForTheHitReactions) {
     const BulletHit* reaction = o.GetComponent<BulletHit>();
     ASSERT_NE(reaction, nullptr) << o.Name();
     EXPECT_EQ(reaction->rootObj.Get(), &soldier) << o.Name();
-    const engine::RigidBody* body = o.GetComponent<engine::RigidBody>();
+    // Parked for the ragdoll: a kinematic body of its own, or, for the hands and feet, the one of
+    // the bone above.
+    const engine::RigidBody* body = collider->AttachedRigidBody();
     ASSERT_NE(body, nullptr) << o.Name();
     EXPECT_TRUE(body->IsKinematic());
+    const bool extremity = b.bone == engine::HumanBone::RIGHT_HAND || b.bone == engine::HumanBone::RIGHT_FOOT;
+    EXPECT_EQ(&body->GetSceneObject() == &o, !extremity) << o.Name();
   }
+  std::vector<engine::RigidBody*> bodies;
+  soldier.GetComponentsInChildren(bodies);
+  EXPECT_EQ(bodies.size(), 12u);
 }
 
 TEST_F(CharacterTemplatesTest, TheControllerHasWhatTheCharactersNameOnIt) {
