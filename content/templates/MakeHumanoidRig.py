@@ -60,16 +60,16 @@ SHAPES = {
 }
 
 
-def compact(value, indent=0):
-    """JSON with every container that fits in 100 columns on one line."""
+def compact(value, indent=0, width=100):
+    """JSON with every container that fits in `width` columns on one line."""
     flat = json.dumps(value)
-    if len(flat) + indent <= 100 or not isinstance(value, (dict, list)):
+    if len(flat) + indent <= width or not isinstance(value, (dict, list)):
         return flat
     pad = " " * (indent + 1)
     if isinstance(value, dict):
-        items = [pad + json.dumps(k) + ": " + compact(v, indent + 1) for k, v in value.items()]
+        items = [pad + json.dumps(k) + ": " + compact(v, indent + 1, width) for k, v in value.items()]
         return "{\n" + ",\n".join(items) + "}"
-    return "[\n" + ",\n".join(pad + compact(v, indent + 1) for v in value) + "]"
+    return "[\n" + ",\n".join(pad + compact(v, indent + 1, width) for v in value) + "]"
 
 
 def vec(v):

@@ -12,22 +12,12 @@ SmokeGrenade.json, MuzzleFlash.json and MuzzleFlashSilence.json, all of primitiv
 - MuzzleFlash, MuzzleFlashSilence: the flash at the muzzle, along the muzzle's forward axis.
 Run: python3 MakeShotTemplates.py
 """
-import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def compact(value, indent=0):
-    """JSON with every container that fits in 110 columns on one line."""
-    flat = json.dumps(value)
-    if len(flat) + indent <= 110 or not isinstance(value, (dict, list)):
-        return flat
-    pad = " " * (indent + 1)
-    if isinstance(value, dict):
-        items = [pad + json.dumps(k) + ": " + compact(v, indent + 1) for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "}"
-    return "[\n" + ",\n".join(pad + compact(v, indent + 1) for v in value) + "]"
+sys.path.insert(0, HERE)
+import MakeHumanoidRig as rig  # noqa: E402  (its compact JSON writer)
 
 
 def vec(x, y, z):
@@ -139,7 +129,7 @@ def main():
     }
     for name, template in templates.items():
         with open(os.path.join(HERE, name + ".json"), "w") as f:
-            f.write(compact(template) + "\n")
+            f.write(rig.compact(template, width=110) + "\n")
 
 
 if __name__ == "__main__":

@@ -15,8 +15,11 @@ of one cycle, its clip stretched to it. The upper-body layers move only the spin
 head, arms and hands.
 Run: python3 MakeNpcController.py
 """
-import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "templates"))
+import MakeHumanoidRig as rig  # noqa: E402  (its compact JSON writer)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Npc.json")
 
@@ -138,23 +141,11 @@ def pointer_layer():
             "states": [state("PointerToTarget", "Aim", 1.0, True)]}
 
 
-def compact(value, indent=0):
-    """JSON with every container that fits in 110 columns on one line."""
-    flat = json.dumps(value)
-    if len(flat) + indent <= 110 or not isinstance(value, (dict, list)):
-        return flat
-    pad = " " * (indent + 1)
-    if isinstance(value, dict):
-        items = [pad + json.dumps(k) + ": " + compact(v, indent + 1) for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "}"
-    return "[\n" + ",\n".join(pad + compact(v, indent + 1) for v in value) + "]"
-
-
 def main():
     controller = {"name": "Npc", "clipFolder": "Clips/Humanoid", "parameters": PARAMETERS,
                   "layers": [base_layer(), shoot_layer(), pointer_layer()]}
     with open(OUT, "w") as f:
-        f.write(compact(controller) + "\n")
+        f.write(rig.compact(controller, width=110) + "\n")
 
 
 if __name__ == "__main__":
