@@ -15,7 +15,6 @@
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/JsonFields.h"
 #include "engine/content/SceneLoader.h"
@@ -26,32 +25,25 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/AppServices.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Display.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiSetup.h"
-#include "engine/ui/UiTypes.h"
-#include "framework/foundation/FoundationTypes.h"
-#include "framework/foundation/log/LogTypes.h"
 #include "framework/ui/View.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/flow/UIEnums.h"
 #include "game/flow/UIFlowTypes.h"
+#include "game/world/GameWorldTypes.h"
+#include "tests/game/flow/ScreenTypes.h"
 
 namespace flowtest {
 
 inline const engine::TypeRegistry& GameTypes() {
   static const engine::TypeRegistry* types = [] {
+    // The stages' data names the characters' and shots' templates, so their types are here too.
     auto* t = new engine::TypeRegistry();
-    engine::RegisterRenderTypes(*t);
-    engine::RegisterPhysicsTypes(*t);
-    engine::ui::RegisterUiTypes(*t);
-    engine::RegisterAudioTypes(*t);
-    Daruvex::RegisterFoundationTypes(*t);
-    Daruvex::Log::RegisterLogTypes(*t);
+    RegisterScreenTypes(*t);
+    RegisterGameWorldTypes(*t);
     RegisterGameFlowTypes(*t);
-    RegisterUIFlowTypes(*t);
     return t;
   }();
   return *types;
