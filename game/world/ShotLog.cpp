@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/math/VectorText.h"
+#include "engine/math/VectorMath.h"
 #include "framework/motion/Projectile.h"
 
 std::string ShotLine(std::string_view prefix, const Daruvex::Movement::Projectile& bullet, std::string_view verb,
