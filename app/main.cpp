@@ -42,6 +42,7 @@
 #include "framework/ui/FrameworkUiTypes.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/flow/UIFlowTypes.h"
+#include "game/flow/cutscene/CutsceneTypes.h"
 #include "game/world/GameWorldTypes.h"
 
 namespace {
@@ -68,6 +69,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
   RegisterGameWorldTypes(types);
   RegisterGameFlowTypes(types);
   RegisterUIFlowTypes(types);
+  RegisterCutsceneTypes(types);
 }
 
 std::filesystem::path ExecutableDirectory() {

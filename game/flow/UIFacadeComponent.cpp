@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/flow/AssetDataMgr.h"
 #include "game/flow/AssetUI.h"
+#include "game/flow/ComponentAs.h"
 #include "game/flow/PlayerControls.h"
 #include "game/flow/messages/UIMessageHandlers.h"
 #include "game/flow/screens/ScreenTemplateCheck.h"
@@ -161,12 +162,7 @@ engine::SceneObject* UIFacadeComponent::PlayerObject() {
 
 PlayerControls* UIFacadeComponent::Player() {
   engine::SceneObject* player = PlayerObject();
-  if (player == nullptr) return nullptr;
-  for (const auto& component : player->Components()) {
-    if (!component->IsAlive()) continue;
-    if (auto* controls = dynamic_cast<PlayerControls*>(component.get())) return controls;
-  }
-  return nullptr;
+  return player != nullptr ? dynamic_cast<PlayerControls*>(ComponentAs<PlayerControls>(*player)) : nullptr;
 }
 
 void UIFacadeComponent::PlaySound(const engine::AssetRef<engine::AudioClip>& clip) {

@@ -37,13 +37,17 @@
 
 namespace flowtest {
 
+// The stages' data names the characters' and shots' templates, so their types are here too.
+inline void RegisterGameTypes(engine::TypeRegistry& t) {
+  RegisterScreenTypes(t);
+  RegisterGameWorldTypes(t);
+  RegisterGameFlowTypes(t);
+}
+
 inline const engine::TypeRegistry& GameTypes() {
   static const engine::TypeRegistry* types = [] {
-    // The stages' data names the characters' and shots' templates, so their types are here too.
     auto* t = new engine::TypeRegistry();
-    RegisterScreenTypes(*t);
-    RegisterGameWorldTypes(*t);
-    RegisterGameFlowTypes(*t);
+    RegisterGameTypes(*t);
     return t;
   }();
   return *types;
@@ -99,7 +103,7 @@ class FlowWorld : public ::testing::Test {
     world = std::make_unique<engine::World>();
     world->AddSystem<engine::AppServices>(*world, dataDir);
     world->AddSystem<engine::PreferencesStore>(dataDir / engine::PreferencesStore::kFileName);
-    auto& library = world->AddSystem<engine::ContentLibrary>(*world, content, GameTypes());
+    auto& library = world->AddSystem<engine::ContentLibrary>(*world, content, *types);
     library.InstallFallbackCloner();
     InstallUIFlowAssets(*world);
     loader = &world->AddSystem<engine::SceneLoader>(*world, library);
@@ -180,6 +184,8 @@ class FlowWorld : public ::testing::Test {
     return v != nullptr && v->Active();
   }
 
+  // The types the content is read with; a fixture may add its own before Start.
+  const engine::TypeRegistry* types = &GameTypes();
   std::filesystem::path dataDir;
   std::unique_ptr<engine::World> world;
   engine::SceneLoader* loader = nullptr;
