@@ -32,18 +32,22 @@ function(vorlat_test name)
     PROPERTIES ENVIRONMENT "VORLAT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
-# vorlat_window_test(NAME TEST SOURCES a_test.cpp ... DEPS lib ...): one GoogleTest program that
-# opens a real window, run as the single CTest test TEST under xvfb-run when it is installed;
-# otherwise it runs as it is and its cases skip without a display.
+# vorlat_window_test(NAME TEST SOURCES a_test.cpp ... DEPS lib ... [SCREEN WxHxD]): one GoogleTest
+# program that opens a real window, run as the single CTest test TEST under xvfb-run (on a virtual
+# screen of SCREEN, default 640x480x24) when it is installed; otherwise it runs as it is and its
+# cases skip without a display.
 function(vorlat_window_test name test)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SCREEN" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SCREEN)
+    set(ARG_SCREEN 640x480x24)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   vorlat_warnings(${name})
   find_program(XVFB_RUN xvfb-run)
   if(XVFB_RUN)
-    add_test(NAME ${test} COMMAND ${XVFB_RUN} -a -s "-screen 0 640x480x24" $<TARGET_FILE:${name}>)
+    add_test(NAME ${test} COMMAND ${XVFB_RUN} -a -s "-screen 0 ${ARG_SCREEN}" $<TARGET_FILE:${name}>)
   else()
     add_test(NAME ${test} COMMAND ${name})
   endif()

@@ -118,8 +118,12 @@ class FlowWorld : public ::testing::Test {
     input = script.get();
     world->GetSystem<engine::InputSystem>()->SetBackend(std::move(script));
     recorder = engine::AudioSystem::Of(*world).Recorder();
+    BeforeFirstScene(*world);
     loader->LoadScene(firstScene);
   }
+  // The world is set up and no scene is loaded yet: a fixture adds what must come first (a
+  // window's texture loader).
+  virtual void BeforeFirstScene(engine::World&) {}
 
   // Runs frames until `seconds` of time since start-up have passed.
   void RunUntil(float seconds) {
