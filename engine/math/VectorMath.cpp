@@ -99,20 +99,39 @@ Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t) { return a + 
 Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
 Vector4 LerpUnclamped(const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; }
 
-Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
-  t = Clamp01(t);
-  const float lengthA = glm::length(a);
-  const float lengthB = glm::length(b);
-  if (lengthA < kNormalizeEpsilon || lengthB < kNormalizeEpsilon) return LerpUnclamped(a, b, t);
-  const Vector3 from = a / lengthA;
-  const Vector3 to = b / lengthB;
-  const Vector3 normal = glm::cross(from, to);
-  const float angle = std::atan2(glm::length(normal), glm::dot(from, to));
+Vector3 Slerp(const Vector3& a, const Vector3& b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
+
+Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t) { return SphericalBlend::Between(a, b).At(t); }
+
+SphericalBlend SphericalBlend::Between(const Vector3& a, const Vector3& b) {
+  SphericalBlend s;
+  s.a = a;
+  s.b = b;
+  s.lengthA = glm::length(a);
+  s.lengthB = glm::length(b);
+  if (s.lengthA < kNormalizeEpsilon || s.lengthB < kNormalizeEpsilon) {
+    s.lerp = true;
+    return s;
+  }
+  s.from = a / s.lengthA;
+  const Vector3 to = b / s.lengthB;
+  const Vector3 axis = glm::cross(s.from, to);
+  const float sine = glm::length(axis);
+  const float angle = std::atan2(sine, glm::dot(s.from, to));
+  if (angle < 1e-6f) return s;
+  s.angle = angle;
+  // Opposite directions turn in some plane through both.
+  const Vector3 turnAxis = sine < 1e-6f ? AnyPerpendicular(s.from) : axis / sine;
+  s.toward = glm::normalize(glm::cross(turnAxis, s.from));
+  return s;
+}
+
+Vector3 SphericalBlend::At(float t) const {
+  if (lerp) return LerpUnclamped(a, b, t);
   const float length = lengthA + (lengthB - lengthA) * t;
-  if (angle < 1e-6f) return from * length;
-  // Parallel directions have no normal of their own; opposite ones still need a way round.
-  const Vector3 axis = glm::length(normal) < 1e-6f ? AnyPerpendicular(from) : glm::normalize(normal);
-  return glm::normalize(glm::angleAxis(angle * t, axis) * from) * length;
+  if (angle == 0.0f) return from * length;
+  const float turn = angle * t;
+  return (from * std::cos(turn) + toward * std::sin(turn)) * length;
 }
 
 bool ApproxEqual(const Vector3& a, const Vector3& b) { return SqrMagnitude(a - b) < 9.99999944e-11f; }

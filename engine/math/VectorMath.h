@@ -43,10 +43,25 @@ Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t);
 Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t);
 Vector4 LerpUnclamped(const Vector4& a, const Vector4& b, float t);
 
-// Spherical blend, t clamped to 0..1: the direction turns from a's to b's about their common
-// normal while the length goes linearly from |a| to |b|. Opposite directions turn about some
-// axis at right angles to a; when either vector is zero the blend is linear.
-Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
+// Spherical blend: the direction turns about the origin by the fraction t of the angle between
+// a and b, and the length blends linearly. Opposite directions turn in some plane through both;
+// with a zero vector it is a plain lerp.
+Vector3 Slerp(const Vector3& a, const Vector3& b, float t);  // t clamped to 0..1
+Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t);
+
+// The spherical blend of one pair, prepared once for many fractions (a dense path between two
+// samples): At(t) is SlerpUnclamped(a, b, t) at the cost of one sine and cosine.
+struct SphericalBlend {
+  Vector3 a{0.0f}, b{0.0f};
+  Vector3 from{0.0f};    // a's direction
+  Vector3 toward{0.0f};  // the unit direction at right angles to `from` in the turning plane
+  float lengthA = 0.0f, lengthB = 0.0f;
+  float angle = 0.0f;  // radians from a's direction to b's; 0 for one direction (only the length blends)
+  bool lerp = false;   // a zero vector: a plain lerp
+
+  static SphericalBlend Between(const Vector3& a, const Vector3& b);
+  Vector3 At(float t) const;
+};
 
 // Equal within the engine's vector tolerance: closer than 1e-5 (squared distance below 1e-10).
 bool ApproxEqual(const Vector3& a, const Vector3& b);

@@ -160,6 +160,13 @@ TEST(VectorMath, SlerpTurnsTheDirectionAndBlendsTheLength) {
   EXPECT_NEAR(mid.z, 0.0f, 1e-4f);
   // The direction moves at an even angular rate.
   EXPECT_NEAR(Angle(Vec3::right, Slerp(Vec3::right, Vec3::forward, 1.0f / 3.0f)), 30.0f, 1e-3f);
+  // Unclamped, it turns on past b.
+  EXPECT_TRUE(Near(SlerpUnclamped(Vector3(1, 0, 0), Vector3(0, 1, 0), 2.0f), Vector3(-1, 0, 0)));
+  // A blend prepared once gives the same at every fraction.
+  const SphericalBlend blend = SphericalBlend::Between(Vector3(2, 0, 0), Vector3(0, 0, 4));
+  for (const float t : {-0.5f, 0.0f, 0.3f, 1.0f, 1.25f}) {
+    EXPECT_TRUE(Near(blend.At(t), SlerpUnclamped(Vector3(2, 0, 0), Vector3(0, 0, 4), t))) << t;
+  }
 }
 
 TEST(VectorMath, ApproxEqualUsesTheEngineTolerance) {
