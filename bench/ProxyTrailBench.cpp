@@ -2,14 +2,26 @@
 // time per frame and heap allocations per steady frame (expected 0: trails keep their samples and
 // arrays, proxies and players reuse their states).
 //
-// BM_ProxiesAndTrails/characters/trails: two of three characters swing an arm of two bones posed
-// by the rig's bone clips through an animator proxy (with a speed table), the third a
-// clip-player arm through a clip-player proxy; each swings every 1.5 s, a trail on the first
-// `trails` sword tips. BM_PosedRigsAndTrails: whole humanoid rigs posed the same way.
+// Two of three characters swing through an animator proxy (with a speed table), the third
+// through a clip-player proxy; each swings every 1.5 s. The first `trails` animator-driven
+// characters carry a ribbon on their sword's tip and swing in step, so that their ribbons live
+// in the same frames.
+//
+// BM_ProxiesAndTrails/characters/trails: arms of two bones (the rig's bone clips through the
+//   animator, a clip of the clip player), every frame of the swings: a ribbon lives in about one
+//   frame of six.
+// BM_ProxiesAndLiveTrails/characters/trails: the same, timed only over the frames in which every
+//   ribbon is sampling and drawn (the time column is per such frame; max_live_us the worst one).
+// BM_PosedRigsAndTrails, BM_PosedRigsAndLiveTrails: whole humanoid rigs posed the same way.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FrameLoop.h"
 #include "engine/animation/AnimationSystem.h"
@@ -93,7 +105,8 @@ engine::SceneObject& Sword(engine::World& world, engine::Transform& hand) {
   return tip;
 }
 
-void AddTrail(engine::SceneObject& character, Anim::AnimProxy& proxy, engine::SceneObject& tip, const char* clip) {
+const Effect::TrailData& AddTrail(engine::SceneObject& character, Anim::AnimProxy& proxy, engine::SceneObject& tip,
+                                  const char* clip) {
   auto& mgr = character.AddComponent<Effect::TrailMgr>();
   mgr._animProxy = proxy;
   Effect::TrailData d;
@@ -104,31 +117,49 @@ void AddTrail(engine::SceneObject& character, Anim::AnimProxy& proxy, engine::Sc
   window.stopNormalizedTime = 0.5f;
   d.clipNormalizedTimes = {window};
   mgr._trailConfigList.push_back(d);
+  return mgr._trailConfigList.back();
 }
 
 struct Setup {
   engine::TypeRegistry types;
   engine::World world;
   engine::ContentLibrary& library;
+  std::vector<const Effect::TrailData*> trails;
   Setup() : library(world.AddSystem<engine::ContentLibrary>(world, VORLAT_SOURCE_DIR "/content", types)) {
     engine::RegisterAnimationTypes(types);
     engine::RegisterRenderTypes(types);
   }
+  // Whether every trail's window is open and its ribbon drawn.
+  bool AllLive() const {
+    for (const Effect::TrailData* t : trails) {
+      if (!t->clipNormalizedTimes[0].sampling || t->SampleCount() < 2) return false;
+    }
+    return !trails.empty();
+  }
 };
 
-void Swing(engine::SceneObject& character, Anim::AnimProxy& proxy, const char* clip, int i) {
+void Swing(engine::SceneObject& character, Anim::AnimProxy& proxy, const char* clip, float phase) {
   auto& swinger = character.AddComponent<Swinger>();
   swinger.proxy = proxy;
   swinger.clip = clip;
-  swinger.timer = kPeriod * static_cast<float>(i % 10) / 10.0f;
+  swinger.timer = kPeriod * phase;
 }
 
-void BM_ProxiesAndTrails(benchmark::State& state) {
-  Setup s;
+Anim::AnimatorProxy& SpeedTableProxy(engine::SceneObject& o, engine::Animator& animator) {
+  auto& p = o.AddComponent<Anim::AnimatorProxy>();
+  p.animator = animator;
+  Anim::AnimatorSpeedData fast;
+  fast.clip = "Throw";
+  fast.speed = 1.25f;
+  p.speeds.push_back(fast);
+  return p;
+}
+
+// Arms of two bones on 30 characters (see the top of the file).
+void BuildArms(Setup& s, int characters, int trails) {
   auto controller = SwingController(engine::AnimationSystem::Of(s.world));
   auto swing = SwingClip();
-  const int characters = static_cast<int>(state.range(0));
-  const int trails = static_cast<int>(state.range(1));
+  int trailed = 0;
   for (int i = 0; i < characters; ++i) {
     engine::SceneObject& o = s.world.CreateObject("Character");
     o.GetTransform().SetPosition(Vector3(2.0f * static_cast<float>(i), 0.0f, 0.0f));
@@ -137,68 +168,122 @@ void BM_ProxiesAndTrails(benchmark::State& state) {
     engine::SceneObject& lower = s.world.CreateObject("LowerArm", upper.GetTransform());
     lower.GetTransform().SetLocalPosition(Vector3(0.0f, -0.29f, 0.0f));
     engine::SceneObject& tip = Sword(s.world, lower.GetTransform());
-    Anim::AnimProxy* proxy = nullptr;
-    const char* clip = nullptr;
-    if (i % 3 != 2) {
-      auto& animator = o.AddComponent<engine::Animator>();
-      for (const auto& [bone, t] : {std::pair{"RightUpperArm", &upper}, std::pair{"RightLowerArm", &lower}}) {
-        engine::BoneMapEntry e;
-        e.bone = bone;
-        e.transform = t->GetTransform();
-        animator.boneMap.push_back(e);
-      }
-      animator.RefreshBones();
-      animator.SetController(controller);
-      auto& p = o.AddComponent<Anim::AnimatorProxy>();
-      p.animator = animator;
-      Anim::AnimatorSpeedData fast;
-      fast.clip = "Throw";
-      fast.speed = 1.25f;
-      p.speeds.push_back(fast);
-      proxy = &p;
-      clip = "Throw";
-    } else {
+    const float phase = static_cast<float>(i % 10) / 10.0f;
+    if (i % 3 == 2) {
       auto& player = o.AddComponent<engine::ClipPlayer>();
       player.playAutomatically = false;
       player.AddClip(swing);
       auto& p = o.AddComponent<Anim::AnimationProxy>();
       p.animation = player;
-      proxy = &p;
-      clip = "Swing";
+      Swing(o, p, "Swing", phase);
+      continue;
     }
-    Swing(o, *proxy, clip, i);
-    if (i < trails) AddTrail(o, *proxy, tip, clip);
+    auto& animator = o.AddComponent<engine::Animator>();
+    for (const auto& [bone, t] : {std::pair{"RightUpperArm", &upper}, std::pair{"RightLowerArm", &lower}}) {
+      engine::BoneMapEntry e;
+      e.bone = bone;
+      e.transform = t->GetTransform();
+      animator.boneMap.push_back(e);
+    }
+    animator.RefreshBones();
+    animator.SetController(controller);
+    Anim::AnimatorProxy& p = SpeedTableProxy(o, animator);
+    const bool withTrail = trailed < trails;
+    Swing(o, p, "Throw", withTrail ? 0.0f : phase);
+    if (withTrail) {
+      s.trails.push_back(&AddTrail(o, p, tip, "Throw"));
+      ++trailed;
+    }
   }
-  // Warm: three swings each, every trail at its longest ribbon.
-  const int64_t frames = bench::RunFrames(state, s.world, 300);
-  state.SetItemsProcessed(frames * characters);
 }
-BENCHMARK(BM_ProxiesAndTrails)->Args({30, 10})->Args({30, 0})->Unit(benchmark::kMicrosecond);
 
-void BM_PosedRigsAndTrails(benchmark::State& state) {
-  Setup s;
+// Whole humanoid rigs; false without the rig's template.
+bool BuildRigs(Setup& s, int characters, int trails) {
   auto controller = SwingController(engine::AnimationSystem::Of(s.world));
-  const int characters = static_cast<int>(state.range(0));
-  const int trails = static_cast<int>(state.range(1));
   for (int i = 0; i < characters; ++i) {
     engine::SceneObject* rig = s.library.InstantiateTemplate("HumanoidRig");
-    if (rig == nullptr) {
-      state.SkipWithError("no HumanoidRig template");
-      return;
-    }
+    if (rig == nullptr) return false;
     rig->GetTransform().SetPosition(Vector3(2.0f * static_cast<float>(i), 0.0f, 0.0f));
     auto* animator = rig->GetComponent<engine::Animator>();
     animator->SetController(controller);
-    auto& proxy = rig->AddComponent<Anim::AnimatorProxy>();
-    proxy.animator = *animator;
+    Anim::AnimatorProxy& proxy = SpeedTableProxy(*rig, *animator);
     engine::SceneObject& tip = Sword(s.world, *animator->GetBoneTransform(engine::HumanBone::RIGHT_HAND));
-    Swing(*rig, proxy, "Throw", i);
-    if (i < trails) AddTrail(*rig, proxy, tip, "Throw");
+    const bool withTrail = i < trails;
+    Swing(*rig, proxy, "Throw", withTrail ? 0.0f : static_cast<float>(i % 10) / 10.0f);
+    if (withTrail) s.trails.push_back(&AddTrail(*rig, proxy, tip, "Throw"));
   }
-  const int64_t frames = bench::RunFrames(state, s.world, 300);
-  state.SetItemsProcessed(frames * characters);
+  return true;
 }
+
+bool Build(benchmark::State& state, Setup& s, bool rigs) {
+  const int characters = static_cast<int>(state.range(0));
+  const int trails = static_cast<int>(state.range(1));
+  if (!rigs) {
+    BuildArms(s, characters, trails);
+  } else if (!BuildRigs(s, characters, trails)) {
+    state.SkipWithError("no HumanoidRig template");
+    return false;
+  }
+  return true;
+}
+
+// Every frame of the swings. Warm: three swings each, every trail at its longest ribbon.
+void RunAllFrames(benchmark::State& state, bool rigs) {
+  Setup s;
+  if (!Build(state, s, rigs)) return;
+  const int64_t frames = bench::RunFrames(state, s.world, 300);
+  state.SetItemsProcessed(frames * state.range(0));
+}
+
+// Only the frames in which every ribbon lives: each iteration steps to the next such run of
+// frames (untimed) and reports the mean time of its frames.
+void RunLiveFrames(benchmark::State& state, bool rigs) {
+  Setup s;
+  if (!Build(state, s, rigs)) return;
+  if (s.trails.empty()) {
+    state.SkipWithError("no trails");
+    return;
+  }
+  s.world.StepFrames(300);
+  uint64_t allocations = 0;
+  int64_t liveFrames = 0;
+  double worst = 0.0;
+  for (auto _ : state) {
+    for (int guard = 0; guard < 1000 && !s.AllLive(); ++guard) s.world.Step();
+    double seconds = 0.0;
+    int frames = 0;
+    while (s.AllLive()) {
+      const uint64_t before = bench::AllocationCount();
+      const auto start = std::chrono::steady_clock::now();
+      s.world.Step();
+      const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (!s.AllLive()) break;  // the window closed in this frame
+      allocations += bench::AllocationCount() - before;
+      seconds += took;
+      worst = std::max(worst, took);
+      ++frames;
+    }
+    if (frames == 0) {
+      state.SkipWithError("the ribbons never live together");
+      return;
+    }
+    state.SetIterationTime(seconds / frames);
+    liveFrames += frames;
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(liveFrames);
+  state.counters["live_frames"] = static_cast<double>(liveFrames);
+  state.counters["max_live_us"] = worst * 1e6;
+}
+
+void BM_ProxiesAndTrails(benchmark::State& state) { RunAllFrames(state, false); }
+void BM_ProxiesAndLiveTrails(benchmark::State& state) { RunLiveFrames(state, false); }
+void BM_PosedRigsAndTrails(benchmark::State& state) { RunAllFrames(state, true); }
+void BM_PosedRigsAndLiveTrails(benchmark::State& state) { RunLiveFrames(state, true); }
+
+BENCHMARK(BM_ProxiesAndTrails)->Args({30, 10})->Args({30, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProxiesAndLiveTrails)->Args({30, 10})->Iterations(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PosedRigsAndTrails)->Args({30, 10})->Args({30, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PosedRigsAndLiveTrails)->Args({30, 10})->Iterations(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

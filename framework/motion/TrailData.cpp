@@ -89,6 +89,8 @@ void TrailData::MoveFrom(TrailData& other) noexcept {
   _meshFilter = other._meshFilter;
   _meshRenderer = other._meshRenderer;
   _smoothVal = other._smoothVal;
+  _lineBlendedRaw = other._lineBlendedRaw;
+  other._lineBlendedRaw = 0;
   _minSampleDistance = other._minSampleDistance;
 }
 
@@ -129,6 +131,7 @@ void TrailData::ReturnAllToPool() {
     for (SamplePointData* s : *list) SamplePointData::pool.Collect(s);
     list->clear();
   }
+  _lineBlendedRaw = 0;
 }
 
 // ---- Steps -----------------------------------------------------------------------------------
@@ -139,6 +142,7 @@ void TrailData::Init(const engine::Material& material, float smooth) {
     engine::Log::Warning("TrailMgr: smoothing " + std::to_string(smooth) + " is outside 0.." +
                          std::to_string(kMaxSmoothVal / 2) + "; it is kept within it");
   }
+  _lineBlendedRaw = 0;  // blended at another density
   _smoothVal = std::isnan(density) ? 0 : static_cast<int>(std::clamp(density, 0.0f, static_cast<float>(kMaxSmoothVal)));
   engine::SceneObject* marker = trail.Get();
   if (marker == nullptr) {
@@ -177,6 +181,7 @@ void TrailData::RawSample(const Anim::AnimProxy& animProxy, InterpolationMode in
       // A new swing: the last one's raw samples go.
       w.sampling = true;
       GiveBack(_rawSamples);
+      _lineBlendedRaw = 0;
     }
     const engine::Transform& pose = marker->GetTransform();
     SamplePointData* s = TakeSample();
@@ -190,13 +195,26 @@ void TrailData::RawSample(const Anim::AnimProxy& animProxy, InterpolationMode in
 }
 
 void TrailData::MakeSmooth(InterpolationMode interpolationMode) {
+  // In the line mode each pair of raw samples gives samples of its own, so when one raw sample
+  // has joined those the smoothed ones were blended from, only the newest pair is blended: the
+  // older pairs would give again what they gave (less what has outlived its life, which the mesh
+  // step drops). This keeps a long swing's frame to one pair's work.
+  const std::size_t raw = _rawSamples.size();
+  if (interpolationMode == InterpolationMode::LINE && _lineBlendedRaw > 0 && _lineBlendedRaw + 1 == raw) {
+    _rawPosList.push_back(_rawSamples.back()->pos);
+    BlendPairs(raw - 1);
+    _lineBlendedRaw = raw;
+    return;
+  }
   _rawPosList.clear();
   for (const SamplePointData* s : _rawSamples) _rawPosList.push_back(s->pos);
   _samplePosList.clear();
   GiveBack(_samples);
+  _lineBlendedRaw = 0;
   switch (interpolationMode) {
     case InterpolationMode::LINE:
       MakeSamplesByLine();
+      _lineBlendedRaw = raw;
       break;
     case InterpolationMode::CATMULLROM:
       Utilities::MathTools::GetCatmullRomSplineFullPathPoints(_rawPosList, false, _samplePosList, _smoothVal);
@@ -209,24 +227,28 @@ void TrailData::MakeSmooth(InterpolationMode interpolationMode) {
   }
 }
 
-void TrailData::MakeSamplesByLine() {
+void TrailData::MakeSamplesByLine() { BlendPairs(1); }
+
+void TrailData::BlendPairs(std::size_t first) {
   if (_rawSamples.size() < 2 || _smoothVal < 1) return;
   // A density of 1 takes each pair's two ends: the raw samples themselves.
   const int steps = std::max(_smoothVal, 2);
   const float now = Now();
-  for (std::size_t i = 1; i < _rawSamples.size(); ++i) {
+  for (std::size_t i = std::max<std::size_t>(first, 1); i < _rawSamples.size(); ++i) {
     const SamplePointData& a = *_rawSamples[i - 1];
     const SamplePointData& b = *_rawSamples[i];
-    // Every sample of a pair whose ends have both outlived their life would be refused.
+    // Every sample of a pair whose ends have both outlived their life would be refused (the end
+    // as the blend computes it, to the last bit).
     const float newest = std::max(a.sampleTimer, engine::LerpUnclamped(a.sampleTimer, b.sampleTimer, 1.0f));
     if (Expired(now, newest, sampleLife)) continue;
+    const engine::SphericalBlend pos = engine::SphericalBlend::Between(a.pos, b.pos);
+    const engine::SphericalBlend forward = engine::SphericalBlend::Between(a.forward, b.forward);
+    const engine::SphericalBlend right = engine::SphericalBlend::Between(a.right, b.right);
     for (int step = 0; step < steps; ++step) {
       const float s = static_cast<float>(step) / static_cast<float>(steps - 1);
       const float timer = engine::LerpUnclamped(a.sampleTimer, b.sampleTimer, s);
       if (Expired(now, timer, sampleLife)) continue;
-      InsertSample(engine::SlerpUnclamped(a.pos, b.pos, s),
-                   engine::Normalized(engine::SlerpUnclamped(a.forward, b.forward, s)),
-                   engine::Normalized(engine::SlerpUnclamped(a.right, b.right, s)), timer);
+      InsertSample(pos.At(s), engine::Normalized(forward.At(s)), engine::Normalized(right.At(s)), timer);
     }
   }
 }

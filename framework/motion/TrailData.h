@@ -77,6 +77,7 @@ class TrailData : public engine::Reflected {
   void RawSample(const Anim::AnimProxy& animProxy, InterpolationMode interpolationMode);
   // Every smoothed sample made again from the raw ones.
   void MakeSmooth(InterpolationMode interpolationMode);
+  // Every pair of raw samples spherically blended (positions about the world origin).
   void MakeSamplesByLine();
   void MakeSamplesBySpline();
   // Adds a smoothed sample as the newest; false when it lies closer than `_minSampleDistance` to
@@ -105,6 +106,8 @@ class TrailData : public engine::Reflected {
   void GiveBack(std::vector<SamplePointData*>& samples);
   void ReturnAllToPool();
   void ClearMesh();
+  // The line blend of the pairs of raw samples from (first - 1, first) on.
+  void BlendPairs(std::size_t first);
   void CopyDesign(const TrailData& other);
   void MoveFrom(TrailData& other) noexcept;
 
@@ -116,6 +119,7 @@ class TrailData : public engine::Reflected {
   engine::Ref<engine::MeshFilter> _meshFilter;
   engine::Ref<engine::MeshRenderer> _meshRenderer;
   int _smoothVal = 10;
+  std::size_t _lineBlendedRaw = 0;  // raw samples the smoothed ones are the line blend of; 0: none
   float _minSampleDistance = 0.01f;
   std::vector<engine::Vector3> _rawPosList;
   std::vector<engine::Vector3> _samplePosList;

@@ -240,6 +240,40 @@ TEST_F(TrailTest, LineSamplesBlendPositionsAxesAndTimesBetweenEachPair) {
   EXPECT_FLOAT_EQ(mid.sampleTimer, a.sampleTimer + (b.sampleTimer - a.sampleTimer) * s);
 }
 
+// A frame of a long swing blends only its newest pair: what it keeps of the older pairs is what a
+// full remaking of every pair gives, as the samples of the oldest outlive their life too.
+TEST_F(TrailTest, TheLineBlendOfTheNewestPairLeavesWhatRemakingEveryPairGives) {
+  Trail().clipNormalizedTimes = {Window(0.0f, 1.0f)};
+  struct Sample {
+    Vector3 pos, forward;
+    float timer;
+  };
+  auto samples = [this] {
+    std::vector<Sample> out;
+    for (int i = 0; i < Trail().SampleCount(); ++i) {
+      out.push_back({Trail().SampleAt(i).pos, Trail().SampleAt(i).forward, Trail().SampleAt(i).sampleTimer});
+    }
+    return out;
+  };
+  bool aged = false;
+  for (int frame = 0; frame < 12; ++frame) {
+    tip.GetTransform().SetRotation(engine::AngleAxis(20.0f * static_cast<float>(frame), engine::Vec3::up));
+    Frame(0.05f * static_cast<float>(frame + 1), 0.3f);
+    aged = aged || Trail().SampleCount() < 19 * (Trail().RawSampleCount() - 1) + 1;
+    const std::vector<Sample> kept = samples();
+    Trail().MakeSmooth(InterpolationMode::LINE);  // every pair again
+    Trail().BuildTrailMesh();
+    const std::vector<Sample> remade = samples();
+    ASSERT_EQ(kept.size(), remade.size()) << frame;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      EXPECT_LT(engine::Distance(kept[i].pos, remade[i].pos), 1e-6f) << frame << " " << i;
+      EXPECT_LT(engine::Distance(kept[i].forward, remade[i].forward), 1e-6f) << frame << " " << i;
+      EXPECT_EQ(kept[i].timer, remade[i].timer) << frame << " " << i;
+    }
+  }
+  EXPECT_TRUE(aged);  // the oldest pairs' samples went in the meantime
+}
+
 // ---- Samples refused ------------------------------------------------------------------------
 
 TEST_F(TrailTest, InsertSampleRefusesSamplesTooCloseToTheNewestOrPastTheirLife) {
