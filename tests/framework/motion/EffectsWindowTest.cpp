@@ -1,7 +1,8 @@
 // The effects in a real window, read back from the framebuffer: a camera's picture written into
 // the data directory is the drawn frame; afterimages of the walking humanoid rig's skinned body
 // are left where it passed and fade away; pooled particle effects show, die out and show again
-// from the same instance. Runs under xvfb-run (CTest); skips without a display.
+// from the same instance; a sword's ribbon trail shows over the arc its tip has swept and fades.
+// Runs under xvfb-run (CTest); skips without a display.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/content/DocumentBuilder.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -30,14 +32,19 @@
 #include "engine/render/PngCodec.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/window/FrameCapture.h"
 #include "engine/window/FrameDrawing.h"
 #include "engine/window/GlTextureCache.h"
 #include "engine/window/SceneRenderer.h"
+#include "framework/motion/AnimatorProxy.h"
 #include "framework/motion/CameraEffect.h"
 #include "framework/motion/MotionTrace.h"
+#include "framework/motion/MotionTypes.h"
 #include "framework/motion/ParticleMgr.h"
+#include "framework/motion/TrailMgr.h"
 #include "tests/engine/window/TestWindow.h"
+#include "tests/framework/motion/SwordSwing.h"
 
 namespace Daruvex::test {
 namespace {
@@ -216,6 +223,68 @@ TEST_F(EffectsWindowTest, PooledParticlesShowDieOutAndShowAgain) {
   EXPECT_EQ(world.ActiveScene().RootCount(), roots);
   world.Step();
   EXPECT_FALSE(Dark(At(Frame(), at)));
+}
+
+// Seen from the rig's right, across the plane of the swing: in the middle of the swing the ribbon's
+// colour lies over the arc the tip has just swept, where the blade no longer is; after the
+// ribbon's life none is left.
+TEST_F(EffectsWindowTest, ASwordsRibbonShowsBehindTheSwingingBladeAndFades) {
+  engine::TypeRegistry types;
+  engine::RegisterAnimationTypes(types);
+  engine::RegisterRenderTypes(types);
+  engine::RegisterPhysicsTypes(types);
+  RegisterMotionTypes(types);
+  auto& library = world.AddSystem<engine::ContentLibrary>(world, VORLAT_SOURCE_DIR "/content", types);
+  world.SetFrameDelta(1.0f / 64.0f);
+  camera->GetTransform().SetPosition(Vector3(4.5f, 1.6f, 0.3f));
+  camera->GetTransform().SetRotation(engine::Euler(Vector3(0.0f, -90.0f, 0.0f)));
+  engine::DocumentBuilder builder(world, types, &library);
+  engine::SceneObject* hero =
+      builder.BuildTemplate(engine::Json::parse(Effect::test::HeroDocument("0")), "Hero.json", nullptr);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_EQ(log.Count(engine::LogKind::ERROR), 0) << log.Entries()[0].text;
+
+  auto isRibbon = [](const Color32& c) { return c.r > 150 && c.b > 150 && c.g < 110; };
+  auto screenshot = [this] { return engine::ScreenCapture::Of(world).CaptureCamera(*camera); };
+  auto ribbonPixels = [&](const engine::PixelTexture& shot) {
+    int n = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+      for (int x = 0; x < shot.Width(); ++x) n += isRibbon(shot.GetPixel32(x, y)) ? 1 : 0;
+    }
+    return n;
+  };
+  // Whether the ribbon's colour shows within two pixels of where `point` is drawn.
+  auto ribbonNear = [&](const engine::PixelTexture& shot, const Vector3& point) {
+    const Vector3 s = camera->WorldToScreenPoint(point);
+    for (int dy = -2; dy <= 2; ++dy) {
+      for (int dx = -2; dx <= 2; ++dx) {
+        const int x = static_cast<int>(s.x) + dx;
+        const int y = static_cast<int>(s.y) + dy;
+        if (x >= 0 && y >= 0 && x < shot.Width() && y < shot.Height() && isRibbon(shot.GetPixel32(x, y))) return true;
+      }
+    }
+    return false;
+  };
+
+  world.StepFrames(8);
+  std::unique_ptr<engine::PixelTexture> before = screenshot();
+  ASSERT_NE(before, nullptr);
+  EXPECT_EQ(ribbonPixels(*before), 0);
+
+  hero->GetComponent<Anim::AnimatorProxy>()->Play("Throw", 0.1f);
+  const Effect::TrailData& trail = hero->GetComponent<Effect::TrailMgr>()->_trailConfigList[0];
+  for (int i = 0; i < 80 && trail.SampleCount() < 60; ++i) world.Step();
+  ASSERT_GE(trail.SampleCount(), 60);
+  std::unique_ptr<engine::PixelTexture> mid = screenshot();
+  EXPECT_GT(ribbonPixels(*mid), 400);
+  // Half-way across the ribbon at its oldest sample, far from the blade by now.
+  const Effect::SamplePointData& oldest = trail.SampleAt(trail.SampleCount() - 1);
+  ASSERT_GT(engine::Distance(oldest.pos, trail.SampleAt(0).pos), 0.5f);
+  EXPECT_TRUE(ribbonNear(*mid, oldest.pos - oldest.forward * (trail.trailWidth * 0.5f)));
+
+  world.StepFrames(40);  // past the window and the samples' life
+  ASSERT_EQ(trail.SampleCount(), 0);
+  EXPECT_EQ(ribbonPixels(*screenshot()), 0);
 }
 
 }  // namespace
