@@ -4,9 +4,9 @@
 
 Each is an instance of the rig whose overrides make it a character:
 - every bone becomes a hit box: a collider matching the bone's shape, tagged "Head", "Body" or "Limb"
-  on the layer "Character", with the hit reaction that names the character's root; twelve of them
-  carry a kinematic rigid body joined to the one above for the ragdoll (the neck, hands and feet
-  ride on their parents' bodies); the head also carries the sight and the hearing;
+  on the layer "Character", with the character's hit reaction (BulletHitAgent) naming its root;
+  twelve of them carry a kinematic rigid body joined to the one above for the ragdoll (the neck,
+  hands and feet ride on their parents' bodies); the head also carries the sight and the hearing;
 - the looks: alternative heads, bodies and legs that the Appearance component picks from, and the
   soldier's olive sleeves;
 - the soldier's rifle under the right hand, held level and forward in the aiming pose, with its
@@ -168,7 +168,7 @@ def bone_override(bone):
             "connectedBody": {"path": PATHS[parent], "type": "RigidBody"},
             "anchor": vec((0.0, 0.0, 0.0)), "axis": vec((0.0, 1.0, 0.0)), "swingAxis": vec((1.0, 0.0, 0.0)),
             "lowTwistLimit": -20, "highTwistLimit": 20, "swing1Limit": 40, "swing2Limit": 40}})
-    components.append({"type": "BulletHit", "fields": {"rootObj": "."}})
+    components.append({"type": "BulletHitAgent", "fields": {"rootObj": "."}})
     if bone == "Head":
         components += [{"type": "Sight", "fields": {"npc": "."}}, {"type": "Hear", "fields": {"npc": "."}}]
     return {"path": PATHS[bone], "tag": TAGS.get(kind(bone), "Limb"), "layer": "Character", "components": components}

@@ -8,16 +8,24 @@
 #include "game/world/ArrowMgr.h"
 #include "game/world/Bullet.h"
 #include "game/world/BulletHit.h"
+#include "game/world/BulletHitAgent.h"
+#include "game/world/BulletHitCharacters.h"
+#include "game/world/BulletHitCutscenes.h"
+#include "game/world/BulletHitProps.h"
+#include "game/world/BulletHitVehicle.h"
 #include "game/world/BulletMgr.h"
 #include "game/world/BulletTime.h"
 #include "game/world/Civilian.h"
 #include "game/world/Cover.h"
+#include "game/world/HitFXMgr.h"
 #include "game/world/Npc.h"
 #include "game/world/PlayerShotEffectWithNoSilencer.h"
 #include "game/world/Sensor.h"
 #include "game/world/Shell.h"
 #include "game/world/ShootData.h"
 #include "game/world/SoundMaker.h"
+#include "game/world/SpriteFX.h"
+#include "game/world/Vehicle.h"
 #include "game/world/WeaponData.h"
 
 void RegisterGameWorldTypes(engine::TypeRegistry& registry) {
@@ -35,6 +43,24 @@ void RegisterGameWorldTypes(engine::TypeRegistry& registry) {
   registry.Register<Shell>("Shell");
   registry.Register<PlayerShotEffectWithNoSilencer>("PlayerShotEffectWithNoSilencer");
   registry.Register<BulletHit>("BulletHit");
+  registry.Register<BulletHitAgent>("BulletHitAgent");
+  registry.Register<BulletHitAgentSimple>("BulletHitAgentSimple");
+  registry.Register<BulletHitBossHelicopterDriver>("BulletHitBossHelicopterDriver");
+  registry.Register<BulletHitHostageVillain>("BulletHitHostageVillain");
+  registry.Register<BulletHitJack>("BulletHitJack");
+  registry.Register<BulletHitVehicle>("BulletHitVehicle");
+  registry.Register<BulletHitAlexCar>("BulletHitAlexCar");
+  registry.Register<BulletHitAlexGlass>("BulletHitAlexGlass");
+  registry.Register<BulletHitBomb>("BulletHitBomb");
+  registry.Register<BulletHitBossHelicopter>("BulletHitBossHelicopter");
+  registry.Register<BulletHitEarthMound>("BulletHitEarthMound");
+  registry.Register<BulletHitMoneyBag>("BulletHitMoneyBag");
+  registry.Register<BulletHitPlayCG>("BulletHitPlayCG");
+  registry.Register<BulletHitSecurityEye>("BulletHitSecurityEye");
+  registry.Register<Vehicle>("Vehicle");
+  registry.Register<HitFXData>("HitFXData");
+  registry.Register<HitFXMgr>("HitFXMgr");
+  registry.Register<SpriteFX>("SpriteFX");
   registry.Register<BulletTime>("BulletTime");
   registry.Register<Sight>("Sight");
   registry.Register<Smell>("Smell");

@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Writes the impact pictures beside this script (RGBA, 64 x 64, transparent ground), which the
+hit-effect templates (content/templates/MakeHitEffects.py) show:
+- BloodSplash1.png, BloodSplash2.png: red splashes with droplets, for hits on characters;
+- Dust1.png, Dust2.png: grey puffs of chipped stone, for hits on anything else;
+- BloodPool.png: a dark red pool, for the floor under a hit character;
+- BloodSmear.png: a spray of blood, for walls behind one.
+Each shape is a blob of overlapping discs from a fixed seed, so the pictures never change.
+Run: python3 MakeHitPictures.py
+"""
+import math
+import os
+import random
+import struct
+import zlib
+
+SIZE = 64
+OUT = os.path.dirname(os.path.abspath(__file__))
+
+
+def png(width, height, pixels):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+    raw = b"".join(b"\x00" + b"".join(bytes(pixels[y][x]) for x in range(width)) for y in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def blob(seed, discs, core, spread, droplets):
+    """Coverage 0..1 of a blob: a core disc, discs around it and small droplets further out."""
+    rng = random.Random(seed)
+    c = SIZE / 2.0
+    shapes = [(c, c, core)]
+    for _ in range(discs):
+        a = rng.uniform(0.0, 2.0 * math.pi)
+        d = rng.uniform(0.2, 0.8) * spread
+        shapes.append((c + math.cos(a) * d, c + math.sin(a) * d, rng.uniform(0.3, 0.6) * core))
+    for _ in range(droplets):
+        a = rng.uniform(0.0, 2.0 * math.pi)
+        d = rng.uniform(0.9, 1.4) * spread
+        shapes.append((c + math.cos(a) * d, c + math.sin(a) * d, rng.uniform(1.0, 2.5)))
+    cover = [[0.0] * SIZE for _ in range(SIZE)]
+    for y in range(SIZE):
+        for x in range(SIZE):
+            best = 0.0
+            for sx, sy, r in shapes:
+                # Soft one-pixel edge.
+                best = max(best, min(1.0, max(0.0, r - math.hypot(x + 0.5 - sx, y + 0.5 - sy) + 0.5)))
+            cover[y][x] = best
+    return cover
+
+
+def picture(name, cover, colour, alpha):
+    r, g, b = colour
+    pixels = [[(r, g, b, int(round(alpha * cover[y][x] * 255))) for x in range(SIZE)] for y in range(SIZE)]
+    with open(os.path.join(OUT, name + ".png"), "wb") as f:
+        f.write(png(SIZE, SIZE, pixels))
+
+
+if __name__ == "__main__":
+    picture("BloodSplash1", blob(1, 8, 10.0, 16.0, 10), (150, 10, 12), 1.0)
+    picture("BloodSplash2", blob(2, 10, 9.0, 18.0, 14), (135, 8, 10), 1.0)
+    picture("Dust1", blob(3, 9, 11.0, 15.0, 6), (150, 145, 135), 0.85)
+    picture("Dust2", blob(4, 7, 12.0, 14.0, 8), (125, 120, 112), 0.85)
+    picture("BloodPool", blob(5, 12, 18.0, 12.0, 0), (90, 4, 6), 0.95)
+    picture("BloodSmear", blob(6, 6, 8.0, 20.0, 24), (120, 6, 8), 0.95)

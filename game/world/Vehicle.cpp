@@ -1,0 +1,7 @@
+#include "game/world/Vehicle.h"
+
+void Vehicle::VisitFields(engine::FieldVisitor& v) {
+  Agent::VisitFields(v);
+  engine::VisitField(v, "hp", hp);
+  engine::VisitField(v, "maxHP", maxHP);
+}
