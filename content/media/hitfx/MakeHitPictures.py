@@ -11,20 +11,12 @@ Run: python3 MakeHitPictures.py
 import math
 import os
 import random
-import struct
-import zlib
+import sys
 
 SIZE = 64
 OUT = os.path.dirname(os.path.abspath(__file__))
-
-
-def png(width, height, pixels):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-    raw = b"".join(b"\x00" + b"".join(bytes(pixels[y][x]) for x in range(width)) for y in range(height))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+sys.path.insert(0, os.path.join(OUT, "..", "numfont"))
+from MakeDigitPictures import png  # noqa: E402  (the one RGBA PNG writer of the pictures)
 
 
 def blob(seed, discs, core, spread, droplets):

@@ -25,6 +25,8 @@ class BulletHitCharactersTest : public HitWorld {
     world.SetFrameDelta(1.0f / 60.0f);
     npc = &SpawnAs<Npc>("Soldier", Vector3(0.0f, 0.0f, 5.0f), 180.0f);
   }
+
+ public:
   // Replaces the hit box's reaction with a T naming the same root.
   template <class T>
   T& Swap(const char* tag) {
@@ -39,12 +41,6 @@ class BulletHitCharactersTest : public HitWorld {
     const Vector3 at = reaction.GetTransform().Position();
     reaction.OnHit(FakeBullet(shooter, engine::Vec3::forward, power), at, Vector3(0.0f, 0.0f, -1.0f));
   }
-  engine::SceneObject& Hidden(const char* name) {
-    engine::SceneObject& o = world.CreateObject(name);
-    o.SetActive(false);
-    return o;
-  }
-
   Npc* npc = nullptr;
 };
 
@@ -60,46 +56,60 @@ TEST_F(BulletHitCharactersTest, ASimpleCharacterIsOnlyMarkedHit) {
   EXPECT_EQ(log.Entries().size(), 0u);
 }
 
-TEST_F(BulletHitCharactersTest, TheHelicopterPilotBleedsAndFallsOnce) {
-  auto& r = Swap<BulletHitBossHelicopterDriver>("Body");
-  engine::SceneObject& blood = Hidden("PilotBlood");
-  r._blood = &blood;
-  world.Step();
-  Hit(r);
-  EXPECT_EQ(npc->agentState, AgentState::HIT);
-  EXPECT_TRUE(blood.ActiveSelf());
-  EXPECT_TRUE(npc->RagDoll()->Enabled());
-  // A second hit finds him HIT: nothing shown again.
-  blood.SetActive(false);
-  Hit(r);
-  EXPECT_FALSE(blood.ActiveSelf());
+// Reactions that show an object of the scene (blood on a wall, a car, the pilot's seat).
+struct ShownCase {
+  const char* name;
+  BulletHit& (*make)(BulletHitCharactersTest& test, engine::SceneObject& shown);
+  AgentState before;
+  AgentState after;
+  bool dead;
+  bool shown;
+  bool ragDoll;
+};
+
+template <class T, engine::Ref<engine::SceneObject> T::*kShown>
+BulletHit& Showing(BulletHitCharactersTest& test, engine::SceneObject& shown, const char* tag) {
+  T& r = test.Swap<T>(tag);
+  r.*kShown = &shown;
+  return r;
 }
 
-TEST_F(BulletHitCharactersTest, TheHostageVillainIsHurtOnlyOnceReleased) {
-  auto& r = Swap<BulletHitHostageVillain>("Head");
-  engine::SceneObject& wallBlood = Hidden("WallBlood");
-  r._wallBlood = &wallBlood;
+class ShownCaseTest : public BulletHitCharactersTest, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(ShownCaseTest, TheCharacterAndWhatItShows) {
+  const ShownCase& c = GetParam();
+  engine::SceneObject& shown = world.CreateObject("Shown");
+  shown.SetActive(false);
+  BulletHit& r = c.make(*this, shown);
   world.Step();
+  npc->agentState = c.before;
   Hit(r);
-  EXPECT_EQ(npc->agentState, AgentState::DUTY);
-  EXPECT_FALSE(wallBlood.ActiveSelf());
-  npc->agentState = AgentState::CRASH;
-  Hit(r);
-  EXPECT_EQ(npc->agentState, AgentState::HIT);
-  EXPECT_TRUE(npc->isDead);
-  EXPECT_TRUE(wallBlood.ActiveSelf());
+  EXPECT_EQ(npc->agentState, c.after);
+  EXPECT_EQ(npc->isDead, c.dead);
+  EXPECT_EQ(shown.ActiveSelf(), c.shown);
+  EXPECT_EQ(npc->RagDoll()->Enabled(), c.ragDoll);
 }
 
-TEST_F(BulletHitCharactersTest, JackLeavesBloodOnHisCar) {
-  auto& r = Swap<BulletHitJack>("Limb");
-  engine::SceneObject& carBlood = Hidden("CarBlood");
-  r._carBlood = &carBlood;
-  world.Step();
-  Hit(r);
-  EXPECT_EQ(npc->agentState, AgentState::HIT);
-  EXPECT_FALSE(npc->isDead);
-  EXPECT_TRUE(carBlood.ActiveSelf());
+BulletHit& Pilot(BulletHitCharactersTest& t, engine::SceneObject& s) {
+  return Showing<BulletHitBossHelicopterDriver, &BulletHitBossHelicopterDriver::_blood>(t, s, "Body");
 }
+BulletHit& Villain(BulletHitCharactersTest& t, engine::SceneObject& s) {
+  return Showing<BulletHitHostageVillain, &BulletHitHostageVillain::_wallBlood>(t, s, "Head");
+}
+BulletHit& Jack(BulletHitCharactersTest& t, engine::SceneObject& s) {
+  return Showing<BulletHitJack, &BulletHitJack::_carBlood>(t, s, "Limb");
+}
+
+const ShownCase kShownCases[] = {
+    {"ThePilotBleedsAndFalls", &Pilot, AgentState::DUTY, AgentState::HIT, false, true, true},
+    {"AShotPilotIsLeftAlone", &Pilot, AgentState::HIT, AgentState::HIT, false, false, false},
+    {"TheVillainHoldingHisHostageIsOutOfReach", &Villain, AgentState::DUTY, AgentState::DUTY, false, false, false},
+    {"TheReleasedVillainDiesWithBloodOnTheWall", &Villain, AgentState::CRASH, AgentState::HIT, true, true, false},
+    {"JackIsInjuredWithBloodOnHisCar", &Jack, AgentState::DUTY, AgentState::HIT, false, true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(BulletHitCharacters, ShownCaseTest, ::testing::ValuesIn(kShownCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Vehicles ----------------------------------------------------------------------------------
 
