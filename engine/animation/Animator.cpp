@@ -97,6 +97,7 @@ void Animator::Build() {
   }
   posed_ = 0;
   positioned_ = 0;
+  topPosedStale_ = true;
   if (!controller_) return;
   const AnimatorController& c = *controller_;
   const std::string ctx = c.name.empty() ? std::string("animator controller") : "animator controller '" + c.name + "'";
@@ -202,6 +203,7 @@ void Animator::Build() {
       s.clip = sd.motion.get();
       if (s.clip != nullptr) {
         posed_ |= s.clip->AnimatedBones() & l.mask;
+        topPosedStale_ = true;
         positioned_ |= s.clip->PositionedBones() & l.mask;
       }
       l.states.push_back(std::move(s));
@@ -521,6 +523,7 @@ void Animator::CrossFadeInFixedTime(int stateHash, float seconds, int layer, flo
 void Animator::RefreshBones() {
   const std::array<Ref<Transform>, kHumanBoneCount> before = bones_;
   bones_.fill(Ref<Transform>());
+  topPosedStale_ = true;
   for (const BoneMapEntry& e : boneMap) {
     const std::optional<HumanBone> bone = HumanBoneFromName(e.bone);
     if (!bone) {
@@ -617,14 +620,37 @@ void Animator::PoseBones() {
     mixer_.AddLayer(in);
   }
   const HumanPose& pose = mixer_.Pose();
+  // Every bone is written first, positions only where some clip keys them; then each topmost
+  // bone marks its subtree changed once, the bones below with it.
   for (BoneSet bones = posed_; bones != 0; bones &= bones - 1) {
     const int b = std::countr_zero(bones);
     if (Transform* t = bones_[b].Get()) {
-      // Each write marks the bone's subtree changed: positions only where some clip keys them.
-      if ((positioned_ & (BoneSet{1} << b)) != 0) t->SetLocalPosition(pose[b].position);
-      t->SetLocalRotation(pose[b].rotation);
+      const bool positioned = (positioned_ & (BoneSet{1} << b)) != 0;
+      t->WriteLocalPose(positioned ? &pose[b].position : nullptr, pose[b].rotation);
     }
   }
+  for (BoneSet bones = TopPosedBones(); bones != 0; bones &= bones - 1) {
+    if (Transform* t = bones_[std::countr_zero(bones)].Get()) t->EndPoseWrites();
+  }
+}
+
+BoneSet Animator::TopPosedBones() {
+  if (!topPosedStale_) return topPosed_;
+  topPosed_ = 0;
+  for (BoneSet bones = posed_; bones != 0; bones &= bones - 1) {
+    const int b = std::countr_zero(bones);
+    const Transform* t = bones_[b].Get();
+    if (t == nullptr) continue;
+    bool below = false;
+    for (const Transform* up = t->Parent(); up != nullptr && !below; up = up->Parent()) {
+      for (BoneSet others = posed_; others != 0 && !below; others &= others - 1) {
+        below = bones_[std::countr_zero(others)].Get() == up;
+      }
+    }
+    if (!below) topPosed_ |= BoneSet{1} << b;
+  }
+  topPosedStale_ = false;
+  return topPosed_;
 }
 
 float Animator::Advance(const State& s, float time, float delta) const {

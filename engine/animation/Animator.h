@@ -253,6 +253,7 @@ class Animator : public CopyableComponent<Animator> {
   StateInfo MakeInfo(const Layer& l, int state, float time) const;
   float SpeedMultiplier(const State& s) const;
   void PoseBones();
+  BoneSet TopPosedBones();
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<Layer> layers_;
@@ -264,6 +265,8 @@ class Animator : public CopyableComponent<Animator> {
   BoneSet restKnown_ = 0;
   BoneSet posed_ = 0;       // the bones some clip of the controller moves
   BoneSet positioned_ = 0;  // those of them whose position some clip keys
+  BoneSet topPosed_ = 0;    // the posed bones with no posed bone above them
+  bool topPosedStale_ = true;
   PoseMixer mixer_;
   mutable std::vector<int> reported_;
   float speed_ = 1.0f;

@@ -56,6 +56,11 @@ void Transform::SetLocalRotation(const Quaternion& q) {
   OnChanged();
 }
 
+void Transform::WriteLocalPose(const Vector3* position, const Quaternion& rotation) {
+  if (position != nullptr) localPosition_ = *position;
+  localRotation_ = SafeNormalize(rotation);
+}
+
 Vector3 Transform::LocalEulerAngles() const { return engine::EulerAngles(localRotation_); }
 void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
 
@@ -91,8 +96,10 @@ void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degre
 Vector3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-  SetPosition(p);
-  SetRotation(q);
+  // One change for both, so that the subtree is marked once.
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  localRotation_ = parent_ ? SafeNormalize(glm::inverse(parent_->Rotation()) * SafeNormalize(q)) : SafeNormalize(q);
+  OnChanged();
 }
 
 Vector3 Transform::Forward() const { return Rotation() * Vector3(0, 0, 1); }

@@ -88,6 +88,14 @@ class Transform final : public Component {
   Transform* Find(std::string_view path) const;
   void DetachChildren();
 
+  // ---- Posing many transforms at once ---------------------------------------------------------
+  // Writes the local pose (the position only when given) without marking anything changed. The
+  // writer then calls EndPoseWrites() on each topmost transform it wrote, before anything reads a
+  // world pose: that marks each moved subtree once, where a set per transform would mark a whole
+  // skeleton again for every bone.
+  void WriteLocalPose(const Vector3* position, const Quaternion& rotation);
+  void EndPoseWrites() { OnChanged(); }
+
   // Bumped on every change of this transform or any ancestor.
   bool HasChanged() const { return hasChanged_; }
   void SetHasChanged(bool changed) { hasChanged_ = changed; }

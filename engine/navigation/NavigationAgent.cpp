@@ -411,8 +411,7 @@ void NavigationAgent::Move(float dt, const std::vector<NavigationNeighbour>& nei
     s_.remaining = left;
     s_.remainingDirty = false;
   }
-  if (stepLen > 1.0e-6f) Turn(step, dt);
-  WriteTransform();
+  WriteTransform(stepLen > 1.0e-6f ? Turn(step, dt) : std::nullopt);
   if (reached && c0IsLink) EnterLink(cornerPolys[0]);
 }
 
@@ -449,36 +448,37 @@ void NavigationAgent::TraverseLink(float dt) {
   s_.velocity = d / len * std::max(speed, 0.0f);
   s_.position += d / len * step;
   s_.remainingDirty = true;
-  Turn(d, dt);
-  WriteTransform();
+  WriteTransform(Turn(d, dt));
 }
 
-void NavigationAgent::Turn(const Vector3& direction, float dt) {
-  if (!updateRotation) return;
-  Transform& t = GetTransform();
+std::optional<Quaternion> NavigationAgent::Turn(const Vector3& direction, float dt) const {
+  if (!updateRotation) return std::nullopt;
+  const Transform& t = GetTransform();
   const Vector3 flat = Flat(direction);
-  if (glm::length(flat) < 1.0e-6f) return;
+  if (glm::length(flat) < 1.0e-6f) return std::nullopt;
   const float maxDegrees = std::max(angularSpeed, 0.0f) * dt;
-  if (updateUpAxis) {
-    t.SetRotation(RotateTowards(t.Rotation(), LookRotation(flat, Vec3::up), maxDegrees));
-    return;
-  }
+  if (updateUpAxis) return RotateTowards(t.Rotation(), LookRotation(flat, Vec3::up), maxDegrees);
   // Keep the object's own tilt: turn about its up axis only.
   const Vector3 up = t.Up();
   const Vector3 forward = t.Forward() - up * glm::dot(t.Forward(), up);
   const Vector3 goal = flat - up * glm::dot(flat, up);
-  if (glm::length(forward) < 1.0e-6f || glm::length(goal) < 1.0e-6f) return;
+  if (glm::length(forward) < 1.0e-6f || glm::length(goal) < 1.0e-6f) return std::nullopt;
   const Vector3 f = glm::normalize(forward), g = glm::normalize(goal);
   const float angle = glm::degrees(std::atan2(glm::dot(glm::cross(f, g), up), glm::dot(f, g)));
-  t.Rotate(up, std::clamp(angle, -maxDegrees, maxDegrees), Space::WORLD);
+  return AngleAxis(std::clamp(angle, -maxDegrees, maxDegrees), up) * t.Rotation();
 }
 
-void NavigationAgent::WriteTransform() {
+void NavigationAgent::WriteTransform(const std::optional<Quaternion>& turned) {
   Transform& t = GetTransform();
   const Vector3 p = s_.position + Vec3::up * baseOffset;
   // An agent standing still leaves its transform untouched, so that what hangs under it (a
-  // character's colliders and bodies) is not synced again every step.
-  if (t.Position() != p) t.SetPosition(p);
+  // character's colliders and bodies) is not synced again every step; a move and a turn are one
+  // change of it.
+  if (turned) {
+    t.SetPositionAndRotation(p, *turned);
+  } else if (t.Position() != p) {
+    t.SetPosition(p);
+  }
   s_.lastWritten = t.Position();
 }
 

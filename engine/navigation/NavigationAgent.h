@@ -131,8 +131,10 @@ class NavigationAgent final : public CopyableComponent<NavigationAgent> {
   void EnterLink(dtPolyRef linkPoly);
   void TraverseLink(float dt);
   void Move(float dt, const std::vector<NavigationNeighbour>& neighbours);
-  void Turn(const Vector3& direction, float dt);
-  void WriteTransform();
+  // The rotation one step of turning towards `direction` gives; none when there is nothing to turn.
+  std::optional<Quaternion> Turn(const Vector3& direction, float dt) const;
+  // Puts the transform where the agent stands (and at `turned`) in one change.
+  void WriteTransform(const std::optional<Quaternion>& turned = std::nullopt);
 
   State s_;
 };

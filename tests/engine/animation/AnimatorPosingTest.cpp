@@ -131,6 +131,34 @@ TEST_F(PosingTest, BonesFollowTheClipAtTheStatesNormalizedTime) {
   }
 }
 
+// A skeleton's writes are marked once, from its topmost posed bone: whatever hangs below a posed
+// bone, posed itself or not, reads the new pose, also where its old one was cached, and reads as
+// changed.
+TEST_F(PosingTest, WhatHangsBelowAPosedBoneFollowsThePose) {
+  engine::Transform& hat = world.CreateObject("Hat", *head).GetTransform();
+  hat.SetLocalPosition({0.0f, 0.1f, 0.0f});
+  auto clip = std::make_shared<BoneClip>(*Bowing());
+  clip->SetBone(HumanBone::HEAD, {}, Held({0.0f, 30.0f, 0.0f}));
+  UseLayers({Layer("Base", {Playing("A", clip, 2.0f)})});
+  world.StepFrames(1);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    const Vector3 cached = hat.Position();
+    hat.SetHasChanged(false);
+    leftArm->SetHasChanged(false);
+    world.StepFrames(4);
+    const Quaternion spineTurn = spine->LocalRotation();
+    const Vector3 headAt = Vector3(0.0f, 1.2f, 0.0f) + spineTurn * Vector3(0.0f, 0.5f, 0.0f);
+    const Vector3 hatAt = headAt + spineTurn * head->LocalRotation() * Vector3(0.0f, 0.1f, 0.0f);
+    EXPECT_GT(glm::distance(cached, hatAt), 1e-3f);
+    EXPECT_LT(glm::distance(hat.Position(), hatAt), 1e-4f);
+    const Vector3 armAt = Vector3(0.0f, 1.2f, 0.0f) + spineTurn * Vector3(-0.2f, 0.4f, 0.0f);
+    EXPECT_LT(glm::distance(leftArm->Position(), armAt), 1e-4f);
+    EXPECT_TRUE(hat.HasChanged());
+    EXPECT_TRUE(leftArm->HasChanged());
+  }
+}
+
 TEST_F(PosingTest, ACrossFadeHalfwayIsHalfOfEachClip) {
   UseLayers({Layer("Base", {Playing("A", Holding({{HumanBone::SPINE, {20.0f, 0.0f, 0.0f}}}, 0.9f)),
                             Playing("B", Holding({{HumanBone::SPINE, {60.0f, 0.0f, 0.0f}}}, 0.5f)),
