@@ -19,6 +19,7 @@
 #include "game/world/Cover.h"
 #include "game/world/HitFXMgr.h"
 #include "game/world/Npc.h"
+#include "game/world/Player3rdData.h"
 #include "game/world/PlayerShotEffectWithNoSilencer.h"
 #include "game/world/Sensor.h"
 #include "game/world/Shell.h"
@@ -62,6 +63,7 @@ void RegisterGameWorldTypes(engine::TypeRegistry& registry) {
   registry.Register<HitFXMgr>("HitFXMgr");
   registry.Register<SpriteFX>("SpriteFX");
   registry.Register<BulletTime>("BulletTime");
+  registry.Register<Player3rdData>("Player3rdData");
   registry.Register<Sight>("Sight");
   registry.Register<Smell>("Smell");
   registry.Register<Hear>("Hear");

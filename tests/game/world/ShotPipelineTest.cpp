@@ -203,6 +203,8 @@ TEST_F(ShotPipelineTest, ABulletStoppedOutsideItsConeGoesBackToo) {
   marksman.assetWeapon->maxAngleOffsetOnHit = 5.0f;
   Shoot(marksman, Vector3(0.0f, 1.5f, 0.0f));
   engine::SceneObject* bullet = LastBullet();
+  // Followed at full speed, so that it reaches the ground within the frames flown.
+  bulletTime->_timeScaleCurveFakeBullet = engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
   bulletTime->StartBulletTime(&bullet->GetTransform(), &marksman.GetSceneObject(), Vector3(0.0f, 1.5f, 100.0f));
   FlyOut();
   EXPECT_FALSE(bullet->GetComponent<Projectile>()->Active());
