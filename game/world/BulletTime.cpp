@@ -147,13 +147,14 @@ void BulletTime::CreateFakeBullet() {
   }
   _fakeBulletElapsedTime = 0.0f;
   _fakeBulletSpeed = 0.0f;
+  _inFakePhase = true;
   ChangeTimeScale(_timeScaleCurveFakeBullet.Evaluate(0.0f));
 }
 
 // ---- Every frame ------------------------------------------------------------------------------------
 
 void BulletTime::OnFrame() {
-  if (_inBulletTime && _fakeBullet && _fakeBullet->ActiveSelf()) StepFakeBullet();
+  if (_inBulletTime && _inFakePhase) StepFakeBullet();
 }
 
 // Late in the frame, once the bullets have looked for this frame's hits: a fast bullet can move
@@ -177,8 +178,10 @@ void BulletTime::StepFakeBullet() {
   if (t < 1.0f) {
     ChangeTimeScale(_timeScaleCurveFakeBullet.Evaluate(t));
     _fakeBulletSpeed = engine::Lerp(_fakeBulletSpeed, _fakeBulletMaxSpeed, t);
-    engine::Transform& fake = _fakeBullet->GetTransform();
-    fake.SetPosition(fake.Position() + fake.Forward() * (GetWorld().GetClock().DeltaTime() * _fakeBulletSpeed));
+    if (engine::SceneObject* fake = _fakeBullet.Get()) {
+      engine::Transform& t = fake->GetTransform();
+      t.SetPosition(t.Position() + t.Forward() * (GetWorld().GetClock().DeltaTime() * _fakeBulletSpeed));
+    }
     _fakeBulletElapsedTime += GetWorld().GetClock().UnscaledDeltaTime();
     return;
   }
@@ -188,6 +191,7 @@ void BulletTime::StepFakeBullet() {
 }
 
 void BulletTime::EndFakePhase() {
+  _inFakePhase = false;
   if (engine::SceneObject* fake = _fakeBullet.Get()) fake->SetActive(false);
   if (engine::Renderer* mesh = _hiddenBulletMesh.Get()) mesh->SetEnabled(true);
   _hiddenBulletMesh.Reset();

@@ -105,6 +105,8 @@ class BulletTime final : public Daruvex::Pattern::Singleton<BulletTime> {
   engine::Vector3 _hitPoint{0.0f};
   bool _inBulletTime = false;
   engine::Ref<engine::MotionBlurEffect> _motionBlur;
+  // The decoy's view is showing (timed even when there is no decoy to show).
+  bool _inFakePhase = false;
   // The followed bullet's mesh, hidden while the decoy flies.
   engine::Ref<engine::Renderer> _hiddenBulletMesh;
   // The hit view is showing: the shot has hit, so it can no longer miss.
