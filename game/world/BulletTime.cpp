@@ -240,7 +240,7 @@ void BulletTime::OnTargetHit(engine::Transform* bullet, engine::SceneObject* tar
     return;
   }
   const engine::Ref<BulletTime> self(this);
-  _hitViewTimer = TimeTools::Instance()->ChangeTimeScale(_timeScaleOnTargetHit, _timeOfTimeScaleOnTargetHit, [self] {
+  _hitViewTimer = Tools().ChangeTimeScale(_timeScaleOnTargetHit, _timeOfTimeScaleOnTargetHit, [self] {
     if (BulletTime* bt = self.Get()) {
       bt->_hitViewTimer = {};  // ending now: StopBulletTime must not stop this routine from inside it
       bt->StopBulletTime();
@@ -280,6 +280,16 @@ void BulletTime::StopBulletTime() {
   Send<MsgEndBulletTime>();
 }
 
+// Unloaded in the middle of bullet time (a stage left or reloaded): the next scene must not run
+// slowed. Only through tools already made: a world being torn down gets no new service.
+void BulletTime::OnDestroy() {
+  if (!_inBulletTime) return;
+  _inBulletTime = false;
+  StopHitViewTimer();
+  EndFakePhase();
+  if (TimeTools* tools = _timeTools.Get()) tools->ChangeTimeScale(1.0f);
+}
+
 void BulletTime::StopBulletTime(engine::Transform* bullet) {
   if (bullet == _bullet.Get()) StopBulletTime();
 }
@@ -293,7 +303,12 @@ void BulletTime::StopHitViewTimer() {
 
 engine::Camera* BulletTime::BulletTimeCamera() const { return _bulletTimeCamera.Get(); }
 
-void BulletTime::ChangeTimeScale(float timeScale) { TimeTools::Instance()->ChangeTimeScale(timeScale); }
+TimeTools& BulletTime::Tools() {
+  if (!_timeTools) _timeTools = TimeTools::Instance();
+  return *_timeTools;
+}
+
+void BulletTime::ChangeTimeScale(float timeScale) { Tools().ChangeTimeScale(timeScale); }
 
 void BulletTime::SetCameraEnabled(bool enabled) {
   if (engine::Camera* camera = _bulletTimeCamera.Get()) camera->SetEnabled(enabled);

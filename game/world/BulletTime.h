@@ -23,6 +23,9 @@
 #include "game/world/Player3rdData.h"
 
 class Agent;
+namespace Daruvex::Utilities {
+class TimeTools;
+}
 namespace engine {
 class Camera;
 class MotionBlurEffect;
@@ -78,6 +81,7 @@ class BulletTime final : public Daruvex::Pattern::Singleton<BulletTime> {
   void OnFirstFrame() override;
   void OnFrame() override;
   void OnLateFrame() override;
+  void OnDestroy() override;
 
  private:
   // The player's Agent, found again when the one found at creation is gone.
@@ -88,6 +92,7 @@ class BulletTime final : public Daruvex::Pattern::Singleton<BulletTime> {
   void EndFakePhase();
   void BindCameraToBullet();
   void BindCameraToTarget();
+  Daruvex::Utilities::TimeTools& Tools();
   void ChangeTimeScale(float timeScale);
   void SetCameraEnabled(bool enabled);
   void SetMotionBlur(bool on);
@@ -113,4 +118,5 @@ class BulletTime final : public Daruvex::Pattern::Singleton<BulletTime> {
   bool _showingHit = false;
   // Ends the hit view after its real-time hold; stopped with any other end of bullet time.
   engine::RoutineHandle _hitViewTimer;
+  engine::Ref<Daruvex::Utilities::TimeTools> _timeTools;
 };

@@ -401,5 +401,16 @@ TEST_F(BulletTimeTest, ACutsceneWhileRidingRestoresEverythingAtOnce) {
   EXPECT_EQ(camera->GetTransform().Parent(), nullptr);
 }
 
+TEST_F(BulletTimeTest, AStageUnloadedInTheSlowMotionLeavesTimeAtFullSpeed) {
+  Ready(90.0f);
+  FireIntoBulletTime();
+  world.StepFrames(10);
+  ASSERT_LT(Clock().TimeScale(), 1.0f);
+  world.UnloadScene(world.ActiveScene());
+  EXPECT_FLOAT_EQ(Clock().TimeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(Clock().FixedDeltaTime(), engine::Clock::kDefaultFixedDeltaTime);
+  world.StepFrames(2);
+}
+
 }  // namespace
 }  // namespace worldtest
