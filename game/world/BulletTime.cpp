@@ -179,8 +179,8 @@ void BulletTime::StepFakeBullet() {
     ChangeTimeScale(_timeScaleCurveFakeBullet.Evaluate(t));
     _fakeBulletSpeed = engine::Lerp(_fakeBulletSpeed, _fakeBulletMaxSpeed, t);
     if (engine::SceneObject* fake = _fakeBullet.Get()) {
-      engine::Transform& t = fake->GetTransform();
-      t.SetPosition(t.Position() + t.Forward() * (GetWorld().GetClock().DeltaTime() * _fakeBulletSpeed));
+      engine::Transform& pose = fake->GetTransform();
+      pose.SetPosition(pose.Position() + pose.Forward() * (GetWorld().GetClock().DeltaTime() * _fakeBulletSpeed));
     }
     _fakeBulletElapsedTime += GetWorld().GetClock().UnscaledDeltaTime();
     return;
