@@ -154,6 +154,19 @@ TEST_F(BulletTimeTest, AFarShotRunsThePhasesInOrderAndLeavesEverythingAsItWas) {
   EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0) << Errors();
 }
 
+TEST_F(BulletTimeTest, TheUIIsToldOnceOfTheStartAndOnceOfTheEnd) {
+  AddUI();
+  Ready(90.0f);
+  FireIntoBulletTime();
+  player->Fire();  // refused while it runs
+  EXPECT_EQ(beginsSent, 1);
+  EXPECT_EQ(endsSent, 0);
+  bulletTime->StopBulletTime();
+  bulletTime->StopBulletTime();
+  EXPECT_EQ(beginsSent, 1);
+  EXPECT_EQ(endsSent, 1);
+}
+
 TEST_F(BulletTimeTest, TheModelShowsThePlayersSilencerPoseAndAim) {
   player->useSilencer = true;
   player->agentPose = AgentPose::CROUCH;

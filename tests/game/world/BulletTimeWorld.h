@@ -12,6 +12,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
+#include "game/flow/UIFacadeComponent.h"
 #include "game/world/BulletTimePlayer.h"
 #include "tests/game/world/CombatWorld.h"
 
@@ -137,6 +140,20 @@ class BulletTimeWorld : public CombatWorld {
                   &victim.GetSceneObject());
   }
 
+  // The UI flow controller, counting the bullet-time messages it is sent. It has no screens (and
+  // says so when it starts): the messages' handlers are the flow's business.
+  void AddUI() {
+    engine::SceneObject& o = world.CreateObject("UI");
+    o.AddComponent<engine::AudioSource>();
+    auto& ui = o.AddComponent<UIFacadeComponent>();
+    ui._canvas = &o.AddComponent<engine::ui::Canvas>();
+    ui._startUpUI = UIType::NONE;
+    ui.MessageSent.AddListener([this](const Daruvex::Message::Message& msg) {
+      if (msg.msgID == static_cast<int>(UIMessageType::BEGIN_BULLET_TIME)) ++beginsSent;
+      if (msg.msgID == static_cast<int>(UIMessageType::END_BULLET_TIME)) ++endsSent;
+    });
+  }
+
   engine::SceneObject* LastBullet() const {
     return bullets->FlyingBullets().empty() ? nullptr : bullets->FlyingBullets().back().Get();
   }
@@ -155,6 +172,8 @@ class BulletTimeWorld : public CombatWorld {
   engine::Transform* fakeBulletCam = nullptr;
   Npc* rated = nullptr;
   FixedStepCounter* counter = nullptr;
+  int beginsSent = 0;
+  int endsSent = 0;
 };
 
 }  // namespace worldtest
