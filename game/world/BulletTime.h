@@ -20,6 +20,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector.h"
 #include "framework/foundation/pattern/Singleton.h"
+#include "game/flow/cutscene/BulletTimeSwitch.h"
 #include "game/world/Player3rdData.h"
 
 class Agent;
@@ -32,7 +33,8 @@ class MotionBlurEffect;
 class Renderer;
 }  // namespace engine
 
-class BulletTime final : public Daruvex::Pattern::Singleton<BulletTime> {
+// Cutscenes reach it as their BulletTimeSwitch.
+class BulletTime final : public Daruvex::Pattern::Singleton<BulletTime>, public BulletTimeSwitch {
  public:
   static constexpr const char* kPlayerTag = "Player";
   // The bullet template's child that the camera rides.
@@ -56,7 +58,7 @@ class BulletTime final : public Daruvex::Pattern::Singleton<BulletTime> {
   float _fakeBulletMaxSpeed = 10.0f;          // units per second of game time the decoy speeds up to
   Player3rdData player3rd;
 
-  bool InBulletTime() const { return _inBulletTime; }
+  bool InBulletTime() const override { return _inBulletTime; }
   // The bullet being followed; null when none.
   engine::Transform* FollowedBullet() const { return _bullet.Get(); }
   engine::SceneObject* TargetToHit() const { return _targetToHit.Get(); }
@@ -72,7 +74,7 @@ class BulletTime final : public Daruvex::Pattern::Singleton<BulletTime> {
   // The hit step; acts only on the followed bullet.
   void OnTargetHit(engine::Transform* bullet, engine::SceneObject* targetHit, const engine::Vector3& hitPoint);
   // Ends bullet time at once: cameras, decoy, bullet and time scale back as they were.
-  void StopBulletTime();
+  void StopBulletTime() override;
   // Ends it only when `bullet` is the followed one; null matches a followed bullet that is gone.
   void StopBulletTime(engine::Transform* bullet);
 

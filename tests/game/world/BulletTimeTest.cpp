@@ -406,7 +406,10 @@ TEST_F(BulletTimeTest, ACutsceneWhileRidingRestoresEverythingAtOnce) {
   StepUntil([&] { return Riding(); }, 200);
   ASSERT_TRUE(Riding());
   world.StepFrames(10);
-  bulletTime->StopBulletTime();
+  // As a cutscene clip finds it and stops it.
+  BulletTimeSwitch* bySwitch = world.FindObjectOfType<BulletTimeSwitch>();
+  ASSERT_EQ(bySwitch, bulletTime);
+  bySwitch->StopBulletTime();
   EXPECT_EQ(Now(), before);
   EXPECT_EQ(player->ends, 1);
   // The camera left the bullet, which flies on to its hit without it.

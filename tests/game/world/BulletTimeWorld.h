@@ -99,6 +99,8 @@ class BulletTimeWorld : public CombatWorld {
     modelAnimator = &model.AddComponent<engine::Animator>();
     modelAnimator->SetController(ModelController());
 
+    // The one bullet time of the stage: the combat world's bare one goes.
+    world.DestroyImmediate(*bulletTime);
     engine::SceneObject& o = world.CreateObject("BulletTimeCamera");
     camera = &o.AddComponent<engine::Camera>();
     camera->SetEnabled(false);  // a designer leaves it off
@@ -165,7 +167,6 @@ class BulletTimeWorld : public CombatWorld {
   float FixedStepFor(float timeScale) const { return engine::Clock::kDefaultFixedDeltaTime * timeScale; }
 
   RangePlayer* player = nullptr;
-  BulletTime* bulletTime = nullptr;  // this one, not the combat world's bare switch
   engine::Camera* camera = nullptr;
   engine::MotionBlurEffect* blur = nullptr;
   engine::Animator* modelAnimator = nullptr;
