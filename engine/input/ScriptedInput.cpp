@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <filesystem>
 #include <cmath>
 #include <fstream>
-#include <sstream>
+#include <limits>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -27,27 +30,28 @@ std::vector<std::string_view> Tokens(std::string_view line) {
   return out;
 }
 
+// Plain decimal numbers only: no hex ("0x10"), no "inf" or "nan", nothing that overflows.
 bool ToNumber(std::string_view s, double& out) {
-  std::string text(s);
-  try {
-    std::size_t used = 0;
-    out = std::stod(text, &used);
-    return used == text.size() && std::isfinite(out);
-  } catch (...) {
-    return false;
-  }
+  if (s.size() > 1 && s[0] == '+') s.remove_prefix(1);
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out, std::chars_format::general);
+  return ec == std::errc() && p == end && std::isfinite(out);
 }
 
 bool ToFloat(std::string_view s, float& out) {
   double d = 0.0;
   if (!ToNumber(s, d)) return false;
   out = static_cast<float>(d);
-  return true;
+  return std::isfinite(out);
 }
 
+// A whole number that fits an int ("2" or "2.0").
 bool ToInt(std::string_view s, int& out) {
   double d = 0.0;
   if (!ToNumber(s, d) || d != std::floor(d)) return false;
+  if (d < static_cast<double>(std::numeric_limits<int>::min()) || d > static_cast<double>(std::numeric_limits<int>::max())) {
+    return false;
+  }
   out = static_cast<int>(d);
   return true;
 }
@@ -77,12 +81,12 @@ std::optional<TouchPhase> PhaseFromName(std::string_view name) {
 std::optional<std::string> ParseLine(const std::vector<std::string_view>& t, ScriptedInput::Action& a) {
   using Kind = ScriptedInput::ActionKind;
   if (t.size() < 2) return std::string("expected 'TIME ACTION ARGS'");
-  if (!ToNumber(t[0], a.time) || a.time < 0.0) return fmt::format("bad time '{}'", t[0]);
+  if (!ToNumber(t[0], a.time) || a.time < 0.0) return fmt::format("bad time '{}'", Printable(t[0]));
   const std::string_view action = t[1];
   const std::size_t argc = t.size() - 2;
   auto position = [&](std::size_t at) -> std::optional<std::string> {
     if (!ToFloat(t[at], a.position.x) || !ToFloat(t[at + 1], a.position.y)) {
-      return fmt::format("bad position '{} {}'", t[at], t[at + 1]);
+      return fmt::format("bad position '{} {}'", Printable(t[at]), Printable(t[at + 1]));
     }
     return std::nullopt;
   };
@@ -99,9 +103,9 @@ std::optional<std::string> ParseLine(const std::vector<std::string_view>& t, Scr
   if (action == "touch") {
     a.kind = Kind::TOUCH;
     if (argc != 4) return std::string("touch takes ID PHASE X Y");
-    if (!ToInt(t[2], a.touchId)) return fmt::format("bad touch id '{}'", t[2]);
+    if (!ToInt(t[2], a.touchId)) return fmt::format("bad touch id '{}'", Printable(t[2]));
     const auto phase = PhaseFromName(t[3]);
-    if (!phase) return fmt::format("unknown touch phase '{}'", t[3]);
+    if (!phase) return fmt::format("unknown touch phase '{}'", Printable(t[3]));
     a.phase = *phase;
     return position(4);
   }
@@ -110,14 +114,14 @@ std::optional<std::string> ParseLine(const std::vector<std::string_view>& t, Scr
     if (argc == 0) return fmt::format("{} takes a key name", action);
     const std::string name = Rest(t, 2, t.size());
     const auto key = KeyCodeFromName(name);
-    if (!key) return fmt::format("unknown key '{}'", name);
+    if (!key) return fmt::format("unknown key '{}'", Printable(name));
     a.key = *key;
     return std::nullopt;
   }
   if (action == "axis") {
     a.kind = Kind::AXIS;
     if (argc < 2) return std::string("axis takes NAME VALUE");
-    if (!ToFloat(t.back(), a.value)) return fmt::format("bad axis value '{}'", t.back());
+    if (!ToFloat(t.back(), a.value)) return fmt::format("bad axis value '{}'", Printable(t.back()));
     a.name = Rest(t, 2, t.size() - 1);
     return std::nullopt;
   }
@@ -127,12 +131,13 @@ std::optional<std::string> ParseLine(const std::vector<std::string_view>& t, Scr
     a.name = Rest(t, 2, t.size());
     return std::nullopt;
   }
-  return fmt::format("unknown action '{}'", action);
+  return fmt::format("unknown action '{}'", Printable(action));
 }
 
 }  // namespace
 
 int ScriptedInput::Parse(std::string_view text, std::string_view source) {
+  std::vector<Action> parsed;
   int bad = 0;
   int lineNumber = 0;
   std::size_t pos = 0;
@@ -154,22 +159,50 @@ int ScriptedInput::Parse(std::string_view text, std::string_view source) {
       Log::Error(fmt::format("{}:{}: {}; line skipped", source, lineNumber, *error));
       ++bad;
     } else {
-      Add(std::move(a));
+      parsed.push_back(std::move(a));
     }
     if (end == text.size()) break;
   }
+  // Sorted once and merged, rather than each line inserted in place: a script written in falling
+  // time order would otherwise take time quadratic in its length. Both steps are stable, so
+  // actions of equal time keep the order they were added in.
+  std::stable_sort(parsed.begin(), parsed.end(), [](const Action& x, const Action& y) { return x.time < y.time; });
+  const auto pendingCount = static_cast<std::ptrdiff_t>(actions_.size() - next_);
+  actions_.insert(actions_.end(), std::make_move_iterator(parsed.begin()), std::make_move_iterator(parsed.end()));
+  const auto first = actions_.begin() + static_cast<std::ptrdiff_t>(next_);
+  std::inplace_merge(first, first + pendingCount, actions_.end(),
+                     [](const Action& x, const Action& y) { return x.time < y.time; });
   return bad;
 }
 
 bool ScriptedInput::LoadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Error(fmt::format("input script '{}' cannot be read", path));
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    Log::Error(fmt::format("input script '{}' cannot be read: {}", Printable(path, 200),
+                           ec ? ec.message() : std::string("no such file")));
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  Parse(text.str(), path);
+  // A device (/dev/zero), a pipe or a directory has no end or no text to read.
+  if (!std::filesystem::is_regular_file(status)) {
+    Log::Error(fmt::format("input script '{}' is not a regular file", Printable(path, 200)));
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Error(fmt::format("input script '{}' cannot be read", Printable(path, 200)));
+    return false;
+  }
+  // Read at most one byte past the limit: the file may grow while it is read.
+  std::string text(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMaxScriptBytes) {
+    Log::Error(fmt::format("input script '{}' is larger than {} MiB; a script is a short list of timed actions",
+                           Printable(path, 200), kMaxScriptBytes >> 20));
+    return false;
+  }
+  Parse(text, path);
   return true;
 }
 
@@ -246,7 +279,7 @@ void ScriptedInput::Apply(const Action& a, InputState& state, World& world) {
       std::optional<Vector2> at;
       if (locator_) at = locator_(a.name);
       if (!at) {
-        Log::Error(fmt::format("input script line {}: click: no UI element at '{}'", a.line, a.name));
+        Log::Error(fmt::format("input script line {}: click: no UI element at '{}'", a.line, Printable(a.name, 120)));
         break;
       }
       Action tap = a;

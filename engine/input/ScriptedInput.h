@@ -11,7 +11,9 @@
 //   axis NAME VALUE  hold a named axis at VALUE
 //   click PATH       a tap at the centre of the UI element found by that object path
 //   quit             ask the world to quit
-// '#' starts a comment. Bad lines are logged as errors with their line number and skipped.
+// '#' starts a comment. Numbers are plain decimals (no hex, no "inf" or "nan"); touch ids fit an
+// int. Bad lines are logged as errors with their line number and skipped.
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,12 +44,16 @@ class ScriptedInput final : public InputBackend {
   // Screen position (pixels) of the centre of the element at an object path; none when absent.
   using ElementLocator = std::function<std::optional<Vector2>(std::string_view path)>;
 
+  // A script file larger than this is refused unread.
+  static constexpr std::size_t kMaxScriptBytes = std::size_t{8} << 20;
+
   ScriptedInput() = default;
 
   // Appends the actions of a script; `source` names it in messages. Returns the number of bad
   // lines (each logged and skipped).
   int Parse(std::string_view text, std::string_view source = "script");
-  // Reads and parses a file; false (logged) when it cannot be read.
+  // Reads and parses a file; false (logged) when it cannot be read, is not a regular file or is
+  // larger than kMaxScriptBytes.
   bool LoadFile(const std::string& path);
   // Actions run in time order, those of equal time in the order they were added.
   void Add(Action action);
