@@ -158,12 +158,15 @@ std::unique_ptr<RunDriver> MakeWindowDriver(const AppOptions& o) {
   settings.width = o.windowWidth;
   settings.height = o.windowHeight;
   settings.fullscreen = o.fullscreen;
-  std::string error;
-  std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(settings, error);
-  if (!window) {
-    std::cerr << "vorlat: no window can be opened (" << error
+  engine::WindowOpening opened = engine::GameWindow::Open(settings);
+  if (opened.failure == engine::WindowFailure::NO_DISPLAY) {
+    std::cerr << "vorlat: no window can be opened (" << opened.error
               << "); run with --headless, or under a virtual display with xvfb-run\n";
     return nullptr;
   }
-  return std::make_unique<WindowDriver>(o, std::move(window));
+  if (!opened.window) {
+    std::cerr << "vorlat: the window could not be created (" << opened.error << ")\n";
+    return nullptr;
+  }
+  return std::make_unique<WindowDriver>(o, std::move(opened.window));
 }

@@ -20,12 +20,23 @@ struct WindowSettings {
   std::string title = "Vorlat";
 };
 
+class GameWindow;
+
+// Why a window did not open: no display to open it on, or the display refused it (too large, no
+// OpenGL 3.3 context).
+enum class WindowFailure : int { NONE = 0, NO_DISPLAY = 1, NOT_CREATED = 2 };
+
+struct WindowOpening {
+  std::unique_ptr<GameWindow> window;  // null on failure
+  WindowFailure failure = WindowFailure::NONE;
+  std::string error;  // what went wrong, in the display system's words
+};
+
 class GameWindow {
  public:
   using EventListener = std::function<void(const SDL_Event&)>;
 
-  // Null and the reason in `error` when no window can be opened (no display, no GL 3.3).
-  static std::unique_ptr<GameWindow> Open(const WindowSettings& settings, std::string& error);
+  static WindowOpening Open(const WindowSettings& settings);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;

@@ -1,6 +1,7 @@
 #include "engine/window/SdlAudioBackend.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,10 +20,15 @@ void Callback(void* self, Uint8* stream, int bytes) {
   static_cast<SdlAudioBackend*>(self)->Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
 }
 
+// libasound reports every step of a failed device search on standard error itself (eight lines
+// without a sound card); the one warning below says all the player needs.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 SdlAudioBackend::SdlAudioBackend() {
   playing_.reserve(64);
+  snd_lib_error_set_handler(&QuietAlsa);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("no sound device: ") + SDL_GetError() + "; the game plays silent");
     return;

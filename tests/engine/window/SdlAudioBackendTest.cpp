@@ -2,7 +2,11 @@
 // clip up, a voice the audio system no longer lists falls silent.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -71,6 +75,39 @@ TEST_F(SdlAudioBackendTest, LoopPitchAndDroppedVoices) {
   backend->Update({}, nullptr);
   out = Mix(4);
   EXPECT_FLOAT_EQ(out[0], 0.0f);
+}
+
+// Without a sound card libasound would print its whole failed search (eight lines) before the
+// game's own warning.
+TEST(SdlAudioBackendWithoutACard, ThePlayerSeesOneWarningAndNoLibraryLines) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("ALSA_CARD", "VorlatNoSuchCard", 1);
+  std::fflush(stderr);
+  const int savedStderr = dup(2);
+  std::FILE* captured = std::tmpfile();
+  ASSERT_NE(captured, nullptr);
+  dup2(fileno(captured), 2);
+  int warnings = 0;
+  bool device = false;
+  {
+    engine::LogCapture log(false);
+    engine::SdlAudioBackend backend;
+    device = backend.HasDevice();
+    warnings = log.CountContaining(engine::LogKind::WARNING, "no sound device");
+  }
+  std::fflush(stderr);
+  dup2(savedStderr, 2);
+  close(savedStderr);
+  std::string text;
+  std::rewind(captured);
+  for (int c = std::fgetc(captured); c != EOF; c = std::fgetc(captured)) text.push_back(static_cast<char>(c));
+  std::fclose(captured);
+  unsetenv("ALSA_CARD");
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (device) GTEST_SKIP() << "a sound device opened after all";
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(text.find("ALSA lib"), std::string::npos) << text;
+  EXPECT_NE(text.find("WARNING no sound device"), std::string::npos) << text;
 }
 
 }  // namespace

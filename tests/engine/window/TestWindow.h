@@ -15,7 +15,9 @@ inline std::unique_ptr<GameWindow> OpenTestWindow(int width, int height, std::st
   s.width = width;
   s.height = height;
   s.vsync = false;
-  return GameWindow::Open(s, error);
+  WindowOpening opened = GameWindow::Open(s);
+  error = opened.error;
+  return std::move(opened.window);
 }
 
 // Black, with depth and stencil cleared.

@@ -432,4 +432,14 @@ TEST_F(WindowRunTest, UnderXvfbTheLogWindowListsTheRunsErrorInRed) {
   EXPECT_EQ(outside, 0);
 }
 
+// The user already has a display: the reason is the display's refusal, not a missing display.
+TEST_F(WindowRunTest, UnderXvfbAWindowTheDisplayRefusesIsReportedWithItsReason) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'", "--window 99999x99999 --frames 5");
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(err.find("vorlat: the window could not be created ("), std::string::npos) << err;
+  EXPECT_EQ(err.find("xvfb-run"), std::string::npos) << err;
+  EXPECT_EQ(err.find("--headless"), std::string::npos) << err;
+}
+
 }  // namespace
