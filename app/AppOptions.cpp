@@ -4,7 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Printable.h"
+#include "engine/render/Display.h"
+
 namespace {
+
+// A word of the command line, quoted in a message.
+std::string Shown(const std::string& word) { return engine::Printable(word, 60); }
 
 bool ParseInt(const std::string& s, int& out) {
   const char* end = s.data() + s.size();
@@ -48,12 +54,12 @@ const OptionRow kOptions[] = {
      [](AppOptions& o, const std::string&) { o.headless = true; return std::string(); }},
     {"--frames", "N", "headless: step N frames, then exit",
      [](AppOptions& o, const std::string& v) {
-       if (!ParseInt(v, o.frames) || o.frames < 0) return "--frames takes a whole number of frames, not '" + v + "'";
+       if (!ParseInt(v, o.frames) || o.frames < 0) return "--frames takes a whole number of frames, not '" + Shown(v) + "'";
        return std::string();
      }},
     {"--frame-rate", "HZ", "headless frame rate (default 60)",
      [](AppOptions& o, const std::string& v) {
-       if (!ParseFloat(v, o.frameRate) || o.frameRate <= 0.0f) return "--frame-rate takes a positive rate in Hz, not '" + v + "'";
+       if (!ParseFloat(v, o.frameRate) || o.frameRate <= 0.0f) return "--frame-rate takes a positive rate in Hz, not '" + Shown(v) + "'";
        return std::string();
      }},
     {"--content", "DIR", "content root (default: the installed or source content/)",
@@ -84,12 +90,18 @@ const OptionRow kOptions[] = {
      }},
     {"--screen", "WxH", "headless screen size in pixels (default 1280x720)",
      [](AppOptions& o, const std::string& v) {
-       if (!ParseSize(v, o.screenWidth, o.screenHeight)) return "--screen takes WIDTHxHEIGHT in pixels, not '" + v + "'";
+       if (!ParseSize(v, o.screenWidth, o.screenHeight)) return "--screen takes WIDTHxHEIGHT in pixels, not '" + Shown(v) + "'";
+       // A screenshot of the screen needs a frame of that size.
+       constexpr int kMax = engine::DisplaySystem::kMaxSide;
+       if (o.screenWidth > kMax || o.screenHeight > kMax) {
+         return "--screen takes at most " + std::to_string(kMax) + "x" + std::to_string(kMax) +
+                " pixels, the largest frame a screen or screenshot can have, not '" + Shown(v) + "'";
+       }
        return std::string();
      }},
     {"--window", "WxH", "window size in pixels (default 1280x720)",
      [](AppOptions& o, const std::string& v) {
-       if (!ParseSize(v, o.windowWidth, o.windowHeight)) return "--window takes WIDTHxHEIGHT in pixels, not '" + v + "'";
+       if (!ParseSize(v, o.windowWidth, o.windowHeight)) return "--window takes WIDTHxHEIGHT in pixels, not '" + Shown(v) + "'";
        return std::string();
      }},
     {"--fullscreen", nullptr, "open the window full screen",
@@ -100,7 +112,7 @@ const OptionRow kOptions[] = {
        AppOptions::Screenshot shot;
        const std::string seconds = v.substr(0, cut);
        if (!ParseFloat(seconds, shot.seconds) || shot.seconds < 0.0f) {
-         return "--screenshot-at takes a time in seconds, not '" + seconds + "'";
+         return "--screenshot-at takes a time in seconds, not '" + Shown(seconds) + "'";
        }
        shot.file = v.substr(cut + 1);
        if (shot.file.empty()) return std::string("--screenshot-at takes a file after the time");
@@ -116,6 +128,10 @@ int ValueCount(const OptionRow& s) {
   for (const char* c = s.value; *c != '\0'; ++c) n += *c == ' ' ? 1 : 0;
   return n;
 }
+
+// A word that names an option rather than giving a value. Values never start with "--"; a file
+// of such a name is given as "./--name".
+bool IsOptionName(const std::string& word) { return word == "-h" || word.rfind("--", 0) == 0; }
 
 }  // namespace
 
@@ -133,15 +149,20 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
       if (a == s.name) row = &s;
     }
     if (row == nullptr) {
-      result.error = "unknown option '" + a + "'";
+      result.error = "unknown option '" + Shown(a) + "'";
       return result;
     }
     // Several values reach the option joined by newlines.
     std::string value;
     const int count = ValueCount(*row);
-    if (count > 0 && i + static_cast<std::size_t>(count) >= args.size()) {
-      result.error = a + (count == 1 ? " needs a value" : " needs " + std::to_string(count) + " values");
-      return result;
+    for (int k = 1; k <= count; ++k) {
+      const std::size_t at = i + static_cast<std::size_t>(k);
+      // The next option where a value should be: the value was left out.
+      if (at >= args.size() || IsOptionName(args[at])) {
+        result.error = a + " needs " + (count == 1 ? "a value" : std::to_string(count) + " values") + " (" + row->value +
+                       ")" + (at < args.size() ? ", but '" + Shown(args[at]) + "' is an option" : "");
+        return result;
+      }
     }
     for (int k = 0; k < count; ++k) {
       if (k > 0) value += '\n';

@@ -7,8 +7,8 @@
 namespace engine {
 
 void DisplaySystem::SetResolution(int width, int height) {
-  width_ = std::max(width, 1);
-  height_ = std::max(height, 1);
+  width_ = std::clamp(width, 1, kMaxSide);
+  height_ = std::clamp(height, 1, kMaxSide);
 }
 
 DisplaySystem& DisplaySystem::Current() {

@@ -12,6 +12,9 @@ class DisplaySystem final : public WorldSystem {
  public:
   static constexpr int kDefaultWidth = 1280;
   static constexpr int kDefaultHeight = 720;
+  // The largest side of a frame: what graphics drivers allow for a frame buffer. A frame of
+  // 16384 x 16384 pixels already takes 768 MiB as RGB.
+  static constexpr int kMaxSide = 16384;
 
   DisplaySystem() = default;
   DisplaySystem(int width, int height) { SetResolution(width, height); }
@@ -21,7 +24,7 @@ class DisplaySystem final : public WorldSystem {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  // Sizes below one pixel are raised to one.
+  // Sizes below one pixel are raised to one, sizes above kMaxSide lowered to it.
   void SetResolution(int width, int height);
   int AntiAliasing() const { return antiAliasing_; }
   void SetAntiAliasing(int samples) { antiAliasing_ = samples < 0 ? 0 : samples; }

@@ -1,5 +1,7 @@
 #include "engine/render/ScreenCapture.h"
 
+#include <new>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -23,7 +25,17 @@ std::unique_ptr<PixelTexture> ScreenCapture::CaptureCamera(const Camera& camera)
     Log::Error("camera '" + camera.Name() + "' has a viewport of no pixels to capture", &camera.GetSceneObject());
     return nullptr;
   }
-  auto texture = std::make_unique<PixelTexture>(w, h);
+  // The pixel rectangle follows the screen, which never exceeds the largest frame; memory may
+  // still run short, and a capture must not end the frame.
+  std::unique_ptr<PixelTexture> texture;
+  try {
+    texture = std::make_unique<PixelTexture>(w, h);
+  } catch (const std::bad_alloc&) {
+    Log::Error("camera '" + camera.Name() + "': no memory to capture " + std::to_string(w) + "x" + std::to_string(h) +
+                   " pixels",
+               &camera.GetSceneObject());
+    return nullptr;
+  }
   if (!source_ || !source_(r, *texture)) {
     Color clear = camera.clearColor;
     clear.a = 1.0f;  // a picture on screen is opaque

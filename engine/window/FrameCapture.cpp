@@ -4,18 +4,42 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <string>
 
 #include <stb/stb_image_write.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/Display.h"
 
 namespace engine {
 
-CapturedFrame FrameCapture::ReadFramebuffer(int width, int height) {
+namespace {
+
+// A frame of `width` x `height` with room for its pixels; an empty frame (reported) when the size
+// is beyond any frame buffer or there is no memory for it, so that a capture never ends the run.
+CapturedFrame SizedFrame(int width, int height) {
   CapturedFrame f;
+  if (width > DisplaySystem::kMaxSide || height > DisplaySystem::kMaxSide) {
+    Log::Error("a frame of " + std::to_string(width) + "x" + std::to_string(height) + " pixels cannot be captured; " +
+               "the largest is " + std::to_string(DisplaySystem::kMaxSide) + " on a side");
+    return f;
+  }
+  try {
+    f.rgb.resize(static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 3);
+  } catch (const std::bad_alloc&) {
+    Log::Error("no memory to capture a frame of " + std::to_string(width) + "x" + std::to_string(height) + " pixels");
+    return f;
+  }
   f.width = std::max(width, 0);
   f.height = std::max(height, 0);
-  f.rgb.resize(static_cast<std::size_t>(f.width) * f.height * 3);
+  return f;
+}
+
+}  // namespace
+
+CapturedFrame FrameCapture::ReadFramebuffer(int width, int height) {
+  CapturedFrame f = SizedFrame(width, height);
   if (f.rgb.empty()) return f;
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadBuffer(GL_BACK);
@@ -34,11 +58,8 @@ CapturedFrame FrameCapture::ReadFramebuffer(int width, int height) {
 }
 
 CapturedFrame FrameCapture::ClearFrame(int width, int height, const Color& clear) {
-  CapturedFrame f;
-  f.width = std::max(width, 0);
-  f.height = std::max(height, 0);
+  CapturedFrame f = SizedFrame(width, height);
   const Color32 c = ToColor32(clear);
-  f.rgb.resize(static_cast<std::size_t>(f.width) * f.height * 3);
   for (std::size_t i = 0; i < f.rgb.size(); i += 3) {
     f.rgb[i] = c.r;
     f.rgb[i + 1] = c.g;

@@ -121,3 +121,52 @@ TEST(AppOptions, RejectsBadWindowSizesAndScreenshots) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppOptions, AValueLeftOutBeforeTheNextOptionIsNamedAsMissing) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--screenshot-at", "1", "--frames", "5"}, "--screenshot-at needs 2 values (SECONDS FILE), but '--frames' is an option"},
+      {{"--frames", "--headless"}, "--frames needs a value (N), but '--headless' is an option"},
+      {{"--script", "--trace"}, "--script needs a value (FILE), but '--trace' is an option"},
+      {{"--data-dir", "--no-such-option"}, "--data-dir needs a value (DIR), but '--no-such-option' is an option"},
+      {{"--scene", "-h"}, "--scene needs a value (NAME|INDEX), but '-h' is an option"},
+      {{"--screenshot-at", "1"}, "--screenshot-at needs 2 values (SECONDS FILE)"},
+      {{"--frames"}, "--frames needs a value (N)"},
+  };
+  for (const Case& c : cases) {
+    const auto r = ParseAppOptions(c.args);
+    EXPECT_FALSE(r.options) << c.error;
+    EXPECT_EQ(r.error, c.error);
+  }
+  // Values that only look like options are taken: a negative number, a file under "./".
+  const auto ok = ParseAppOptions({"--screenshot-at", "1", "./--frames", "--frames", "5"});
+  ASSERT_TRUE(ok.options) << ok.error;
+  EXPECT_EQ(ok.options->screenshots.at(0).file, "./--frames");
+  EXPECT_EQ(ParseAppOptions({"--frames", "-1"}).error, "--frames takes a whole number of frames, not '-1'");
+}
+
+TEST(AppOptions, ScreenSizesBeyondTheLargestFrameAreRefused) {
+  for (const char* size : {"99999x99999", "2147483647x2147483647", "16385x720", "1280x16385"}) {
+    const auto r = ParseAppOptions({"--headless", "--screen", size});
+    EXPECT_FALSE(r.options) << size;
+    EXPECT_EQ(r.error, std::string("--screen takes at most 16384x16384 pixels, the largest frame a screen or screenshot "
+                                   "can have, not '") + size + "'");
+  }
+  const auto largest = ParseAppOptions({"--headless", "--screen", "16384x16384"});
+  ASSERT_TRUE(largest.options) << largest.error;
+  EXPECT_EQ(largest.options->screenWidth, 16384);
+}
+
+TEST(AppOptions, EchoedWordsAreCutAndEscaped) {
+  EXPECT_EQ(ParseAppOptions({"--bo\x1b[2Jgus"}).error, "unknown option '--bo\\x1b[2Jgus'");
+  const std::string longWord(500, 'w');
+  EXPECT_EQ(ParseAppOptions({"--frames", longWord}).error,
+            "--frames takes a whole number of frames, not '" + std::string(60, 'w') + "... (500 bytes)'");
+}
+
+}  // namespace

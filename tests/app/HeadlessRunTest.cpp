@@ -112,4 +112,29 @@ TEST_F(HeadlessRunTest, TheLogOfARunIsKeptInTheDaysFileOfTheDataDirectory) {
       << lines[0];
 }
 
+// Options and files that used to end the run with an exception or read without end: each is a
+// clean exit with one line saying what is wrong.
+TEST_F(HeadlessRunTest, OddOptionsAndScriptFilesExitWithAMessage) {
+  struct Case {
+    std::string args;
+    int exitCode;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"--screen 99999x99999 --screenshot-at 0 shot.png", 2, "vorlat: --screen takes at most 16384x16384 pixels"},
+      {"--screen 2147483647x2147483647 --screenshot-at 0 shot.png", 2, "vorlat: --screen takes at most 16384x16384"},
+      {"--screenshot-at 1 --frames 5", 2, "vorlat: --screenshot-at needs 2 values (SECONDS FILE), but '--frames' is an option"},
+      {"--script /dev/zero --frames 5", 1, "input script '/dev/zero' is not a regular file"},
+      {"--script '" + dir.string() + "' --frames 5", 1, "is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const RunResult r = RunVorlat(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("terminate"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "shot.png"));
+  }
+}
+
 }  // namespace

@@ -35,6 +35,18 @@ TEST(FrameCaptureTest, UnwritableFilesAndEmptyFramesAreErrors) {
   EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "could not be written"), 2);
 }
 
+TEST(FrameCaptureTest, AFrameBeyondTheLargestIsRefusedBeforeItsPixelsAreMade) {
+  engine::LogCapture log;
+  for (const auto& [w, h] : {std::pair{99999, 99999}, std::pair{2147483647, 2147483647}, std::pair{16385, 1}}) {
+    const engine::CapturedFrame f = engine::FrameCapture::ClearFrame(w, h, engine::Color());
+    EXPECT_TRUE(f.rgb.empty());
+    EXPECT_EQ(f.width, 0);
+    EXPECT_FALSE(engine::FrameCapture::WritePng("/tmp/vorlat-too-large.png", f));
+  }
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "cannot be captured; the largest is 16384 on a side"), 3);
+  EXPECT_FALSE(std::filesystem::exists("/tmp/vorlat-too-large.png"));
+}
+
 }  // namespace
 
 // Textures for the window keep their pixels, row 0 at the bottom; a file that is no PNG is
