@@ -17,6 +17,15 @@ bool IsOneOf(const std::string& key, std::initializer_list<const char*> keys) {
   return std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
 }
 
+// One level deeper while it lives.
+struct DepthStep {
+  explicit DepthStep(int& depth) : depth_(depth) { ++depth_; }
+  ~DepthStep() { --depth_; }
+  DepthStep(const DepthStep&) = delete;
+  DepthStep& operator=(const DepthStep&) = delete;
+  int& depth_;
+};
+
 std::string Indexed(const std::string& path, const char* key, std::size_t i) {
   return path + "." + key + "[" + std::to_string(i) + "]";
 }
@@ -224,7 +233,14 @@ SceneObject* DocumentBuilder::BuildObject(const Json& desc, const std::string& p
     Error(file_, path, std::string("an object description is an object, not ") + JsonKindName(desc));
     return nullptr;
   }
+  // An instance is one level of the tree; its template's root is counted in BuildInstance.
   if (desc.contains("template")) return BuildInstance(desc, path, parent, scene, scope);
+  if (depth_ >= kMaxObjectDepth) {
+    Error(file_, AbbreviatedPath(path),
+          "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels; this one and those under it are left out");
+    return nullptr;
+  }
+  const DepthStep step(depth_);
 
   std::string name = "Object";
   if (auto n = desc.find("name"); n != desc.end()) {
@@ -278,7 +294,8 @@ SceneObject* DocumentBuilder::BuildInstance(const Json& desc, const std::string&
   if (root == nullptr) return nullptr;
   scope.roots.emplace_back(root);
 
-  // Then what the instance changes and adds, in the outer document.
+  // Then what the instance changes and adds, in the outer document, one level down.
+  const DepthStep step(depth_);
   ApplyObjectKeys(desc, path, *root, true);
   if (auto c = desc.find("components"); c != desc.end()) AddComponents(*c, path, *root, outer);
   if (auto c = desc.find("children"); c != desc.end()) AddChildren(*c, path, *root, outer);

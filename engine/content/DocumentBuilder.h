@@ -19,6 +19,8 @@
 //
 // Every problem is logged as an error naming the file and the place inside it. A broken
 // component is left out of its object; a broken object or instance is left out of the tree.
+// Objects nest at most kMaxObjectDepth levels, templates' objects counted where they are
+// instanced; deeper ones are left out.
 #include <deque>
 #include <memory>
 #include <string>
@@ -52,6 +54,9 @@ class TemplateSource {
 
 class DocumentBuilder {
  public:
+  // Far above any real scene, and well inside the stack that building an object tree takes.
+  static constexpr int kMaxObjectDepth = 256;
+
   DocumentBuilder(World& world, const TypeRegistry& types, TemplateSource* templates = nullptr);
   ~DocumentBuilder();
   DocumentBuilder(const DocumentBuilder&) = delete;
@@ -100,6 +105,7 @@ class DocumentBuilder {
   std::string file_;  // the file being read, for messages
   void SetFile(const std::string& file);
   int errors_ = 0;
+  int depth_ = 0;  // of the object being built, counted through template instances
 };
 
 }  // namespace engine
