@@ -21,7 +21,7 @@ inline std::shared_ptr<AssetData> Slot(AssetDataType type, GameAsset* asset, std
 class ManagerWorld {
  public:
   ManagerWorld() : store(world.AddSystem<engine::PreferencesStore>(dir.Root() / "prefs.json")) {
-    store.SetBeforeReplaceHook([this] { ++writes; });
+    store.SetBeforeReplaceHook([this](const std::filesystem::path&) { ++writes; });
   }
 
   // A manager over `list`, created in a scene as content would make it.
