@@ -3,6 +3,7 @@
 // it. Sits in the start-up scene on an object that survives scene loads.
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/foundation/pattern/Singleton.h"
@@ -50,7 +51,8 @@ class AssetDataMgr final : public Daruvex::Pattern::Singleton<AssetDataMgr> {
   const PersistentData& GetPersistentData() const { return _persistentData; }
 
   // Reads the record: none stored gives a fresh one, saved at once; a faulty one is repaired
-  // (see PersistentData::Parse), its text kept under PersistentData::asideKey, and saved.
+  // (see PersistentData::Parse), its text kept under PersistentData::asideKey (or asideKey-N
+  // when an earlier repair kept one there), and saved.
   void Load();
   // Writes the whole record and flushes the store.
   void Save();
@@ -70,6 +72,9 @@ class AssetDataMgr final : public Daruvex::Pattern::Singleton<AssetDataMgr> {
   PersistentData::Bounds StageBounds() const;
   void CheckStageRange() const;
   static engine::PreferencesStore* Store();
+  // The key under which a repaired record's text is kept: the first free one of asideKey,
+  // asideKey-2, ..., or the one that holds that text already.
+  static std::string AsideKeyFor(const engine::PreferencesStore& store, const std::string& text);
 
   std::map<AssetDataType, GameAsset*> _assets;
   PersistentData _persistentData;

@@ -36,10 +36,22 @@ void AssetDataMgr::Load() {
   if (problems.empty()) return;
   std::string what;
   for (const std::string& p : problems) what += (what.empty() ? "" : "; ") + p;
+  const std::string asideKey = AsideKeyFor(*store, text);
   engine::Log::Error(std::string("AssetDataMgr: the saved progress \"") + PersistentData::key + "\" was repaired (" +
-                     what + "); the old text is kept under \"" + PersistentData::asideKey + "\"");
-  store->SetString(PersistentData::asideKey, text);
+                     what + "); the old text is kept under \"" + asideKey + "\"");
+  store->SetString(asideKey, text);
   Save();
+}
+
+std::string AssetDataMgr::AsideKeyFor(const engine::PreferencesStore& store, const std::string& text) {
+  // The first repair keeps its text under asideKey, later ones under asideKey-2, -3, ...: a
+  // repair never writes over what an earlier one kept. A text kept already keeps its key.
+  std::string candidate = PersistentData::asideKey;
+  for (int n = 2; store.HasKey(candidate); ++n) {
+    if (store.GetString(candidate) == text) return candidate;
+    candidate = std::string(PersistentData::asideKey) + "-" + std::to_string(n);
+  }
+  return candidate;
 }
 
 void AssetDataMgr::Save() {

@@ -10,7 +10,7 @@
 class PersistentData : public engine::Reflected {
  public:
   static constexpr const char* key = "VorlatPersistentData";
-  // Where a stored text that had to be repaired is kept, as it was.
+  // Where a stored text that had to be repaired is kept, as it was; later repairs add "-2", "-3".
   static constexpr const char* asideKey = "VorlatPersistentData.corrupt";
   static constexpr int kGuideCount = static_cast<int>(GuideType::COUNT);
 

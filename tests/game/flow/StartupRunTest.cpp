@@ -93,4 +93,25 @@ TEST_F(StartupRunTest, ACorruptRecordStartsAtTheFirstStageWithItsTextKeptAside) 
   EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "was repaired (not JSON"), 1);
 }
 
+TEST_F(StartupRunTest, EveryRepairKeepsItsOwnCopyOfTheTextItReplaced) {
+  const std::string texts[] = {R"({"stageIdx":7,"stageIdx)", R"([1,2,3])", R"({"stageIdx":7,"stageIdx)"};
+  for (const std::string& text : texts) {
+    {
+      engine::PreferencesStore store(data.Root() / "prefs.json");
+      store.SetString(PersistentData::key, text);
+    }
+    StartupRun run(types, data.Root());
+    EXPECT_EQ(run.Manager().StageIdx(), 1);
+  }
+  engine::PreferencesStore store(data.Root() / "prefs.json");
+  EXPECT_EQ(store.GetString(PersistentData::asideKey), texts[0]);
+  EXPECT_EQ(store.GetString(std::string(PersistentData::asideKey) + "-2"), texts[1]);
+  // The same text again is kept once, where it was.
+  EXPECT_FALSE(store.HasKey(std::string(PersistentData::asideKey) + "-3"));
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "the old text is kept under \"VorlatPersistentData.corrupt\""),
+            2);
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "the old text is kept under \"VorlatPersistentData.corrupt-2\""),
+            1);
+}
+
 }  // namespace
