@@ -23,7 +23,10 @@ void BehaviorTreeAgent::OnCreate() {
   std::shared_ptr<BehaviorTreeAsset> copy = _btAsset->Copy();
   copy->SetMonitorAsset(_btAsset);
   if (!copy->Deserialize(&GetTransform())) {
-    engine::Log::Error("deserialization failure.", this);
+    // Named in the content errors' form, so the player can tell which document to mend.
+    const std::string& document = copy->DocumentName();
+    engine::Log::Error(document.empty() ? std::string("deserialization failure.") : document + ": deserialization failure.",
+                       this);
     return;
   }
   _btAsset = copy;

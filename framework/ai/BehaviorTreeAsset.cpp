@@ -58,6 +58,7 @@ std::shared_ptr<BehaviorTreeAsset> BehaviorTreeAsset::Copy() const {
   auto copy = std::make_shared<BehaviorTreeAsset>(_serializedXMLText);
   copy->zoom = zoom;
   copy->_dirty = _dirty;
+  copy->documentName_ = documentName_;
   return copy;
 }
 

@@ -29,6 +29,9 @@ class BehaviorTreeAsset {
   float zoom = 1.0f;
   const std::string& SerializedXMLText() const { return _serializedXMLText; }
   void SetSerializedXMLText(std::string text) { _serializedXMLText = std::move(text); }
+  // The file the text was read from, for messages; empty for a document made in code.
+  const std::string& DocumentName() const { return documentName_; }
+  void SetDocumentName(std::string name) { documentName_ = std::move(name); }
   // The text differs from the live tree; editor state, so false on a running copy.
   bool Dirty() const { return !Playing() && _dirty; }
   void SetDirty(bool dirty) {
@@ -64,6 +67,7 @@ class BehaviorTreeAsset {
   std::unique_ptr<BehaviorTree> _bt;
   std::string _serializedXMLText;
   bool _dirty = false;
+  std::string documentName_;
   std::string monitorName_;
   std::shared_ptr<const BehaviorTreeAsset> monitorAsset_;
 };

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include "engine/content/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "framework/ai/BTResources.h"
@@ -110,13 +111,16 @@ bool BehaviorTreeReader::Read(const pugi::xml_document& doc) {
   Task* entry = nullptr;
   if (pugi::xml_node trunk = FirstElement(doc, "Trunk")) {
     pugi::xml_node first = trunk.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
-    if (first) entry = ReadNode(first);
+    pathRoot_ = "Trunk";
+    if (first) entry = ReadNode(first, 0);
   }
   if (failed_) return false;
   if (pugi::xml_node apart = FirstElement(doc, "ApartBranches")) {
+    pathRoot_ = "ApartBranches";
+    std::size_t index = 0;
     for (pugi::xml_node e : apart.children()) {
       if (e.type() != pugi::node_element) continue;
-      ReadNode(e);
+      ReadNode(e, index++);
       if (failed_) return false;
     }
   }
@@ -127,11 +131,32 @@ bool BehaviorTreeReader::Read(const pugi::xml_document& doc) {
   return true;
 }
 
-Task* BehaviorTreeReader::ReadNode(const pugi::xml_node& e) {
+Task* BehaviorTreeReader::ReadNode(const pugi::xml_node& e, std::size_t index) {
   if (!IsElement(e, "Task")) {
     engine::Log::Error("wrong data format");
     return nullptr;
   }
+  path_.push_back(index);
+  Task* task = nullptr;
+  if (path_.size() > static_cast<std::size_t>(kMaxTaskDepth)) {
+    const std::string& document = asset_.DocumentName();
+    engine::ReportContentError(document.empty() ? std::string("behaviour tree") : document, PathText(),
+                               fmt::format("tasks nest deeper than {0} levels; this one and those under it are left out",
+                                           kMaxTaskDepth));
+  } else {
+    task = ReadTask(e);
+  }
+  path_.pop_back();
+  return task;
+}
+
+std::string BehaviorTreeReader::PathText() const {
+  std::string text = pathRoot_;
+  for (std::size_t i : path_) text += ".Task[" + std::to_string(i) + "]";
+  return engine::AbbreviatedPath(text);
+}
+
+Task* BehaviorTreeReader::ReadTask(const pugi::xml_node& e) {
   const char* className = e.attribute("ClassName").value();
   Task* task = tree_.CreateTask(className);
   if (task == nullptr) {
@@ -160,13 +185,14 @@ Task* BehaviorTreeReader::ReadNode(const pugi::xml_node& e) {
   }
 
   auto* parent = dynamic_cast<ParentTask*>(task);
+  std::size_t index = 0;
   for (pugi::xml_node child : e.children()) {
     if (child.type() != pugi::node_element) continue;
     if (!IsElement(child, "Task")) {
       engine::Log::Error("wrong data format");
       continue;
     }
-    Task* node = ReadNode(child);
+    Task* node = ReadNode(child, index++);
     if (failed_) return nullptr;
     // A node under a leaf stays in the tree without a parent, so the next save keeps it.
     if (node != nullptr && parent != nullptr) parent->AddChild(node);

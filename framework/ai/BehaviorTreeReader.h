@@ -1,6 +1,7 @@
 #pragma once
 // Builds one live tree from one parsed document. A reader per document read: sub-tree documents
 // get readers of their own, so nothing is shared between nested reads.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ class BehaviorTreeReference;
 
 class BehaviorTreeReader {
  public:
+  // Tasks nest at most this deep in one document; deeper ones are left out (reported).
+  static constexpr int kMaxTaskDepth = 256;
+
   BehaviorTreeReader(BehaviorTreeAsset& asset, BehaviorTree& tree, std::vector<std::string>& loading)
       : asset_(asset), tree_(tree), loading_(loading) {}
 
@@ -25,7 +29,12 @@ class BehaviorTreeReader {
   bool Read(const pugi::xml_document& doc);
 
  private:
-  Task* ReadNode(const pugi::xml_node& e);
+  // `index` is the element's place among its parent's Task elements, for messages.
+  Task* ReadNode(const pugi::xml_node& e, std::size_t index);
+  // The node of a `Task` element within the depth limit, with its subtree.
+  Task* ReadTask(const pugi::xml_node& e);
+  // Where the element being read sits: "Trunk.Task[0].Task[2]".
+  std::string PathText() const;
   // Overlays the JSON text on `target`; a failure fails the whole read.
   bool ReadJson(const char* text, engine::Reflected& target, const char* what);
   void BindSharedVariables(engine::Reflected& params);
@@ -36,6 +45,8 @@ class BehaviorTreeReader {
   std::vector<std::string>& loading_;
   BTJsonReader json_;  // its buffers serve every record of the document
   bool failed_ = false;
+  const char* pathRoot_ = "Trunk";
+  std::vector<std::size_t> path_;  // the places of the elements being read, outermost first
 };
 
 }  // namespace Daruvex::AI::BT

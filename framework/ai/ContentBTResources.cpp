@@ -1,5 +1,9 @@
 #include "framework/ai/ContentBTResources.h"
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "engine/content/ContentLibrary.h"
 #include "framework/ai/BehaviorTreeAsset.h"
 
@@ -10,7 +14,9 @@ std::shared_ptr<const BehaviorTreeAsset> ContentBTResources::LoadBTAsset(std::st
   if (content == nullptr) return nullptr;
   std::optional<std::string> text = content->LoadResourceText(resourcePath);
   if (!text) return nullptr;
-  return std::make_shared<BehaviorTreeAsset>(std::move(*text));
+  auto asset = std::make_shared<BehaviorTreeAsset>(std::move(*text));
+  if (std::optional<std::filesystem::path> file = content->ResourceFile(resourcePath)) asset->SetDocumentName(file->string());
+  return asset;
 }
 
 engine::Ref<engine::SceneObject> ContentBTResources::LoadTemplate(std::string_view resourcePath) {

@@ -120,7 +120,8 @@ TEST_F(AgentTest, AgentInASceneFileLoadsItsResourceDocumentAndTicksEveryFrame) {
   engine::LogCapture log;
   ASSERT_NE(loader.LoadScene("BtAgents"), nullptr);
   EXPECT_EQ(log.Count(engine::LogKind::ERROR), 1);
-  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "deserialization failure."), 1);
+  // The failure names its document, as content errors do.
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "resources/BTAssets/broken.xml: deserialization failure."), 1);
 
   engine::SceneObject* guard = world.Find("Guard");
   ASSERT_NE(guard, nullptr);

@@ -5,6 +5,7 @@
 #include "BtTestTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "framework/ai/BehaviorTreeReader.h"
 #include "framework/ai/BehaviorTreeReference.h"
 #include "framework/ai/Decorators.h"
 #include "framework/ai/ParallelSequence.h"
@@ -312,6 +313,33 @@ TEST_F(Documents, UnknownClassIsMissingButTheRestRuns) {
   auto* seq = static_cast<Sequence*>(asset->BT()->Entry()->Children().at(0));
   ASSERT_EQ(seq->Children().size(), 1u);
   EXPECT_EQ(static_cast<Probe*>(seq->Children()[0])->taskParams->count, 2);
+}
+
+TEST_F(Documents, TasksNestedTooDeepAreLeftOutWithTheDocumentAndPathNamed) {
+  // 100,000 levels used to overflow the stack in the reader.
+  std::string nested;
+  for (int i = 0; i < 100000; ++i) nested += "<Task ClassName='Daruvex.AI.BT.Sequence' NodeData='{}'>";
+  for (int i = 0; i < 100000; ++i) nested += "</Task>";
+  auto source = std::make_shared<BehaviorTreeAsset>(TreeXml(nested));
+  source->SetDocumentName("BTAssets/deep.xml");
+  auto asset = source->Copy();
+  asset->SetMonitorName("deep");
+  engine::LogCapture log;
+  ASSERT_TRUE(asset->Deserialize(nullptr));
+  // The entry is level 1: 255 sequences under it are kept.
+  int depth = 0;
+  for (Task* t = asset->BT()->Entry(); t != nullptr; ++depth) {
+    auto* parent = dynamic_cast<ParentTask*>(t);
+    t = parent != nullptr && !parent->Children().empty() ? parent->Children()[0] : nullptr;
+  }
+  EXPECT_EQ(depth, BehaviorTreeReader::kMaxTaskDepth);
+  ASSERT_EQ(Errors(log).size(), 1u);
+  const std::string e = Errors(log)[0];
+  EXPECT_EQ(e.rfind("BTAssets/deep.xml: Trunk.Task[0].Task[0].Task[0]", 0), 0u) << e;
+  EXPECT_NE(e.find(".Task[0]: tasks nest deeper than 256 levels; this one and those under it are left out"),
+            std::string::npos)
+      << e;
+  EXPECT_LT(e.size(), 300u);
 }
 
 // ---- Sub-trees -----------------------------------------------------------------------------
