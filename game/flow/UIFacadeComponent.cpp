@@ -107,12 +107,22 @@ void UIFacadeComponent::RegisterHandlers() {
 
 void UIFacadeComponent::OnFrame() {
   SettleSelectStageLoad();
+  SettleStageLoad();
   if (_facade) _facade->OnUpdate();
 }
 
 namespace {
 void ReportSelectStageLoadFailed() {
   engine::Log::Error("ENTER_SELECT_STAGE: the scene 'SelectStage' did not load; a new request tries again");
+}
+
+void ReturnToStageSelection(int stageIdx) {
+  engine::Log::Error("ENTER_STAGE: the stage scene with build index " + std::to_string(stageIdx) +
+                     " did not load; back to the stage selection");
+  if (Daruvex::UI::View* loading = Daruvex::UI::View::Get(static_cast<int>(UIType::VIEW_LOADING))) loading->Close();
+  if (Daruvex::UI::View* selection = Daruvex::UI::View::Get(static_cast<int>(UIType::VIEW_SELECT_STAGE))) {
+    selection->Open(false);
+  }
 }
 }  // namespace
 
@@ -134,6 +144,24 @@ void UIFacadeComponent::SettleSelectStageLoad() {
   if (_selectStageLoad == nullptr || !_selectStageLoad->IsDone()) return;
   if (_selectStageLoad->Failed()) ReportSelectStageLoadFailed();
   _selectStageLoad.reset();
+}
+
+void UIFacadeComponent::SetStageLoad(std::shared_ptr<const engine::SceneLoadOperation> load, int stageIdx) {
+  _stageLoad = std::move(load);
+  _stageLoadIdx = stageIdx;
+  if (_stageLoad == nullptr) {
+    ReturnToStageSelection(stageIdx);
+    return;
+  }
+  SettleStageLoad();
+}
+
+void UIFacadeComponent::SettleStageLoad() {
+  if (_stageLoad == nullptr || !_stageLoad->IsDone()) return;
+  const bool failed = _stageLoad->Failed();
+  _stageLoad.reset();
+  // Otherwise the loading screen would wait at "0%" for a scene that never comes.
+  if (failed) ReturnToStageSelection(_stageLoadIdx);
 }
 
 void UIFacadeComponent::OnDestroy() {

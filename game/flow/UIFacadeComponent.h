@@ -69,12 +69,17 @@ class UIFacadeComponent final : public Daruvex::Pattern::Singleton<UIFacadeCompo
   bool SelectStageLoadPending();
   // Holds further requests while `load` runs; null (no load could start) is reported at once.
   void SetSelectStageLoad(std::shared_ptr<const engine::SceneLoadOperation> load);
+  // Follows the stage load behind the loading screen: one that fails (or null: none could
+  // start) is reported and the player is taken back to the stage selection.
+  void SetStageLoad(std::shared_ptr<const engine::SceneLoadOperation> load, int stageIdx);
 
  private:
   void BuildViews();
   void RegisterHandlers();
   // Lets go of the held load once it is done; a failed one is reported.
   void SettleSelectStageLoad();
+  // The same for the stage load; a failed one closes the loading screen.
+  void SettleStageLoad();
 
   std::unique_ptr<Daruvex::UI::UIFacade> _facade;
   engine::Ref<engine::SceneObject> _player;
@@ -82,4 +87,6 @@ class UIFacadeComponent final : public Daruvex::Pattern::Singleton<UIFacadeCompo
   AssetUI* _assetUI = nullptr;
   std::vector<std::unique_ptr<Daruvex::UI::View>> _views;
   std::shared_ptr<const engine::SceneLoadOperation> _selectStageLoad;
+  std::shared_ptr<const engine::SceneLoadOperation> _stageLoad;
+  int _stageLoadIdx = 0;
 };

@@ -108,7 +108,12 @@ void MsgEnterStageHandler::OnMessage(Daruvex::Message::Message&) {
   Open(UIType::VIEW_LOADING);
   Daruvex::Scene::SceneMgr* scenes = Scenes("ENTER_STAGE");
   AssetDataMgr* data = AssetDataMgr::Instance();
-  if (scenes == nullptr || data == nullptr) return;
+  UIFacadeComponent* ui = UIFacadeComponent::Instance();
+  if (scenes == nullptr || data == nullptr) {
+    // Nothing will load: the player goes back rather than wait on the loading screen.
+    if (ui != nullptr) ui->SetStageLoad(nullptr, data != nullptr ? data->StageIdx() : 0);
+    return;
+  }
   auto* loading = dynamic_cast<ViewLoading*>(ViewOf(UIType::VIEW_LOADING));
   Daruvex::Scene::SceneMgr::LoadingCallback onLoading;
   Daruvex::Scene::SceneMgr::Callback onReady;
@@ -120,10 +125,11 @@ void MsgEnterStageHandler::OnMessage(Daruvex::Message::Message&) {
       if (auto* v = dynamic_cast<ViewLoading*>(ViewOf(UIType::VIEW_LOADING))) v->OnReady();
     };
   }
-  scenes->LoadScene(data->StageIdx(), false, onLoading, onReady, [] {
+  auto load = scenes->LoadScene(data->StageIdx(), false, onLoading, onReady, [] {
     Close(UIType::VIEW_LOADING);
     Open(UIType::VIEW_COMBAT);
   });
+  if (ui != nullptr) ui->SetStageLoad(std::move(load), data->StageIdx());
 }
 
 void MsgMobileInputActionHandler::OnMessage(Daruvex::Message::Message& message) {

@@ -146,6 +146,57 @@ TEST_F(UIFlowController, AFailedStageSelectionLoadIsReportedAndTheNextRequestTri
   }
 }
 
+// A stage that cannot load used to leave the loading screen at "0%" for ever.
+TEST_F(UIFlowController, AStageThatCannotLoadReturnsThePlayerToTheStageSelection) {
+  struct Row {
+    const char* name;
+    int stage;
+    void (*breakContent)(const std::filesystem::path& content, engine::Json& startup);
+    const char* cause;  // what the loader says
+  };
+  const Row rows[] = {
+      {"the stage file is gone", 1,
+       [](const std::filesystem::path& content, engine::Json&) {
+         std::filesystem::remove(content / "scenes" / "Stage1.json");
+       },
+       "scene 'Stage1' could not be loaded"},
+      {"the stage is beyond the build list", 30,
+       [](const std::filesystem::path&, engine::Json& startup) {
+         for (engine::Json& c : ObjectNamed(startup, "AssetDataMgr")["components"]) {
+           if (c["fields"].contains("_maxStageIdx")) c["fields"]["_maxStageIdx"] = 40;
+         }
+       },
+       "scene with build index 30 is not in the build list"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    world.reset();
+    trace.clear();
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    SeedProgress(r.stage, r.stage);
+    const std::filesystem::path content =
+        ContentWithStartup([&](engine::Json& scene) { r.breakContent(dataDir / "content", scene); });
+    engine::LogCapture log;
+    Start(content);
+    world->Step();
+    ASSERT_EQ(AssetDataMgr::Instance()->StageIdx(), r.stage);
+    Controller().SendMsg(MsgEnterStage::pool.Get());
+    world->StepFrames(10);
+    EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, r.cause), 1) << Errors(log);
+    EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "ENTER_STAGE: the stage scene with build index " +
+                                                              std::to_string(r.stage) +
+                                                              " did not load; back to the stage selection"),
+              1)
+        << Errors(log);
+    EXPECT_FALSE(IsOpen(UIType::VIEW_LOADING));
+    EXPECT_TRUE(IsOpen(UIType::VIEW_SELECT_STAGE));
+    EXPECT_EQ(trace, (std::vector<std::string>{"Startup"}));
+    // The progress is as it was.
+    EXPECT_NE(SavedRecord().find(RecordText(r.stage, r.stage)), std::string::npos) << SavedRecord();
+  }
+}
+
 TEST_F(UIFlowController, EnteringTheSelectionPassesFirstAndSwapsTheScreensOfItsRoute) {
   struct Row {
     bool passed, fromCombat;
