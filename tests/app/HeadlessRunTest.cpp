@@ -137,4 +137,31 @@ TEST_F(HeadlessRunTest, OddOptionsAndScriptFilesExitWithAMessage) {
   }
 }
 
+// A second game on one data directory plays on without saving and says so once; the first one's
+// record is untouched, even where the second would repair it. The lock of the first game is
+// held here by flock(1).
+TEST_F(HeadlessRunTest, ASecondGameOnTheDataDirectorySaysOnceThatItDoesNotSave) {
+  if (std::system("command -v flock > /dev/null 2>&1") != 0) GTEST_SKIP() << "flock is not installed";
+  const std::filesystem::path data = dir / "data";
+  std::filesystem::create_directories(data);
+  const std::string record = R"({"VorlatPersistentData": "not a record"})";
+  std::ofstream(data / "prefs.json") << record;
+  const std::string cmd = "flock -n '" + data.string() + "' '" + VORLAT_EXE + "' --headless --content '" +
+                          VORLAT_SOURCE_DIR + "/content' --data-dir '" + data.string() + "' --frames 5 2> '" +
+                          (dir / "stderr.txt").string() + "'";
+  const int status = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::ifstream errIn(dir / "stderr.txt");
+  std::ostringstream err;
+  err << errIn.rdbuf();
+  const std::string text = err.str();
+  const std::string warning = "another game is using the data directory";
+  ASSERT_NE(text.find(warning), std::string::npos) << text;
+  EXPECT_EQ(text.find(warning), text.rfind(warning)) << text;
+  std::ifstream recordIn(data / "prefs.json");
+  std::ostringstream kept;
+  kept << recordIn.rdbuf();
+  EXPECT_EQ(kept.str(), record);
+}
+
 }  // namespace
