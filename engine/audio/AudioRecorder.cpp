@@ -4,6 +4,16 @@
 
 namespace engine {
 
+void AudioRecorder::OnEvent(const AudioEvent& event) {
+  if (events_.size() >= kMaxEvents) {
+    // Half at a time, so that dropping costs little per event; the storage is kept, not freed.
+    const std::size_t drop = kMaxEvents / 2;
+    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(drop));
+    dropped_ += drop;
+  }
+  events_.push_back(event);
+}
+
 std::vector<AudioEvent> AudioRecorder::EventsOf(const AudioSource& source) const {
   const Ref<AudioSource> ref(const_cast<AudioSource*>(&source));
   std::vector<AudioEvent> out;

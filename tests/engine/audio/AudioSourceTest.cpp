@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
@@ -146,6 +147,28 @@ TEST_F(Sources, SpatialSourcesFadeWithDistanceFromTheListener) {
   EXPECT_FLOAT_EQ(ui.Gain(listener.GetTransform().Position()), 0.5f);
   ui.mute = true;
   EXPECT_FLOAT_EQ(ui.Gain(listener.GetTransform().Position()), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioRecorderTest, KeepsTheLatestEventsOnlyWithoutGrowing) {
+  engine::AudioRecorder recorder;
+  const std::size_t capacity = recorder.Events().capacity();
+  for (int i = 0; i < 10000; ++i) {
+    engine::AudioEvent e;
+    e.voice = i;
+    e.kind = engine::AudioEventKind::ONE_SHOT;
+    recorder.OnEvent(e);
+  }
+  ASSERT_LE(recorder.Events().size(), engine::AudioRecorder::kMaxEvents);
+  EXPECT_GE(recorder.Events().size(), engine::AudioRecorder::kMaxEvents / 2);
+  EXPECT_EQ(recorder.Events().back().voice, 9999);
+  EXPECT_EQ(recorder.Events().front().voice, static_cast<int>(recorder.DroppedCount()));
+  EXPECT_EQ(recorder.DroppedCount() + recorder.Events().size(), 10000u);
+  EXPECT_EQ(recorder.Events().capacity(), capacity);
+  EXPECT_EQ(recorder.Last(engine::AudioEventKind::ONE_SHOT)->voice, 9999);
 }
 
 }  // namespace
