@@ -7,16 +7,13 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/AppTypes.h"
 #include "app/RunDriver.h"
-#include "engine/animation/AnimationTypes.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/MediaAssetLoaders.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/gui/GuiSystem.h"
-#include "engine/navigation/NavigationTypes.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/sequence/SequenceTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
@@ -27,50 +24,10 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Display.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiSetup.h"
-#include "engine/ui/UiTypes.h"
-#include "framework/ai/FrameworkBtTypes.h"
-#include "framework/ai/fsm/FsmTypes.h"
-#include "framework/ai/grid/GridTypes.h"
-#include "framework/ai/locomotion/LocomotionTypes.h"
-#include "framework/ai/turnbased/TurnBasedTypes.h"
-#include "framework/foundation/FoundationTypes.h"
-#include "framework/foundation/log/LogTypes.h"
-#include "framework/foundation/window/WindowTypes.h"
-#include "framework/motion/MotionTypes.h"
 #include "framework/ui/FrameworkUiTypes.h"
-#include "game/flow/GameFlowTypes.h"
-#include "game/flow/UIFlowTypes.h"
-#include "game/flow/cutscene/CutsceneTypes.h"
-#include "game/world/GameWorldTypes.h"
 
 namespace {
-
-// Every library adds its run-time types here, once, before any content is read.
-void RegisterTypes(engine::TypeRegistry& types) {
-  engine::RegisterRenderTypes(types);
-  engine::RegisterSequenceTypes(types);
-  engine::ui::RegisterUiTypes(types);
-  engine::RegisterAnimationTypes(types);
-  engine::RegisterAudioTypes(types);
-  Daruvex::RegisterFoundationTypes(types);
-  Daruvex::Log::RegisterLogTypes(types);
-  Daruvex::Window::RegisterWindowTypes(types);
-  Daruvex::AI::BT::RegisterFrameworkBtTypes(types);
-  Daruvex::AI::Locomotion::RegisterLocomotionTypes(types);
-  Daruvex::Grid::RegisterGridTypes(types);
-  Daruvex::AI::FSM::RegisterFsmTypes(types);
-  Daruvex::TurnBased::RegisterTurnBasedTypes(types);
-  Daruvex::RegisterMotionTypes(types);
-  Daruvex::UI::RegisterFrameworkUiTypes(types);
-  engine::RegisterPhysicsTypes(types);
-  engine::RegisterNavigationTypes(types);
-  RegisterGameWorldTypes(types);
-  RegisterGameFlowTypes(types);
-  RegisterUIFlowTypes(types);
-  RegisterCutsceneTypes(types);
-}
 
 std::filesystem::path ExecutableDirectory() {
   std::error_code ec;
@@ -114,7 +71,7 @@ bool InstallInput(engine::World& world, const AppOptions& o) {
 
 int RunGame(const AppOptions& o, RunDriver& driver) {
   engine::TypeRegistry& types = engine::TypeRegistry::Global();
-  RegisterTypes(types);
+  RegisterAppTypes(types);
 
   engine::World world;
   world.SetFrameDelta(1.0f / o.frameRate);
