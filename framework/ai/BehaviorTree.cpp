@@ -62,8 +62,8 @@ Task* BehaviorTree::CreateTask(std::string_view taskClassName) {
 Task* BehaviorTree::CreateTask(std::unique_ptr<engine::Reflected> instance) {
   auto* task = dynamic_cast<Task*>(instance.get());
   if (task == nullptr) {
-    engine::Log::Warning(fmt::format("fail to create task with Type {0}",
-                                     instance != nullptr ? typeid(*instance).name() : "null"));
+    const engine::Reflected* made = instance.get();
+    engine::Log::Warning(fmt::format("fail to create task with Type {0}", made != nullptr ? typeid(*made).name() : "null"));
     return nullptr;
   }
   instance.release();

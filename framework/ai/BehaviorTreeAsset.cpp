@@ -31,7 +31,9 @@ class UnknownNameBlanker final : public SharedVariableVisitor {
 
 std::string ToJsonText(engine::Reflected& record) {
   BTJsonRefs refs;
-  return engine::WriteJson(record, &refs).dump();
+  // A document may carry bytes that are not UTF-8 in its texts; they are written as replacement
+  // characters rather than failing the whole save.
+  return engine::WriteJson(record, &refs).dump(-1, ' ', false, engine::Json::error_handler_t::replace);
 }
 
 void WriteNode(Task& task, pugi::xml_node parent, const Blackboard& blackboard) {
@@ -73,7 +75,8 @@ std::string BehaviorTreeAsset::Serialize(bool setSerializedXMLText) {
   pugi::xml_node apart = root.append_child("ApartBranches");
   WriteNode(*_bt->Entry(), trunk, _bt->GetBlackboard());
   for (const auto& task : _bt->Tasks()) {
-    if (task->Parent() == nullptr && typeid(*task) != typeid(EntryTask)) WriteNode(*task, apart, _bt->GetBlackboard());
+    const Task& t = *task;
+    if (t.Parent() == nullptr && typeid(t) != typeid(EntryTask)) WriteNode(*task, apart, _bt->GetBlackboard());
   }
 
   std::ostringstream out;

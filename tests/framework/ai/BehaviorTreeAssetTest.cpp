@@ -342,6 +342,15 @@ TEST_F(Documents, TasksNestedTooDeepAreLeftOutWithTheDocumentAndPathNamed) {
   EXPECT_LT(e.size(), 300u);
 }
 
+TEST_F(Documents, TextsThatAreNotUtf8AreWrittenWithReplacementCharacters) {
+  // Found by fuzzing: the writer threw on a scene path holding a stray byte.
+  engine::LogCapture log;
+  auto asset = ReadForPlay(TreeXml(TaskXml("Probe", 0, "{\"label\":\"Way\xE9points\"}")));
+  ASSERT_NE(asset->BT(), nullptr);
+  const std::string written = asset->Serialize(false);
+  EXPECT_NE(written.find("Way\xEF\xBF\xBDpoints"), std::string::npos) << written;
+}
+
 // ---- Sub-trees -----------------------------------------------------------------------------
 
 TEST_F(Documents, SubTreeNamesLoadTheBareFileNameFromBTAssets) {
