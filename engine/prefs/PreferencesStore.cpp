@@ -76,11 +76,12 @@ std::optional<std::string> PreferencesStore::ReadText(const std::filesystem::pat
     MoveAside(file, "it is " + std::to_string(info.st_size) + " bytes, more than a preferences file may have");
     return std::nullopt;
   }
-  // One byte past the limit tells a file that grew since it was measured.
-  std::string text(kMaxFileBytes + 1, '\0');
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+  // Read to the end, which may lie past the measured size when the file grew since; one byte
+  // past the limit is enough to tell.
+  std::string text;
+  char chunk[4096];
+  while (text.size() <= kMaxFileBytes) {
+    const ssize_t n = ::read(fd, chunk, sizeof(chunk));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       const std::string why = std::string("it cannot be read: ") + std::strerror(errno);
@@ -89,14 +90,13 @@ std::optional<std::string> PreferencesStore::ReadText(const std::filesystem::pat
       return std::nullopt;
     }
     if (n == 0) break;
-    done += static_cast<std::size_t>(n);
+    text.append(chunk, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  if (done > kMaxFileBytes) {
+  if (text.size() > kMaxFileBytes) {
     MoveAside(file, "it is more than " + std::to_string(kMaxFileBytes) + " bytes, more than a preferences file may have");
     return std::nullopt;
   }
-  text.resize(done);
   return text;
 }
 
