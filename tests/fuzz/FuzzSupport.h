@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/AppTypes.h"
+#include "engine/content/ContentError.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 
@@ -31,8 +33,21 @@ inline engine::TypeRegistry& GameTypes() {
   return *types;
 }
 
+// LLVMFuzzerInitialize of the targets that read content: quiet, with the game's types.
+inline int InitializeForContent() {
+  Quiet();
+  GameTypes();
+  return 0;
+}
+
 inline std::string Text(const uint8_t* data, std::size_t size) {
   return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+// The input as a content document, through the reading path every JSON document takes; none
+// when it is not one (reported to the quiet log).
+inline std::optional<engine::Json> Document(const uint8_t* data, std::size_t size) {
+  return engine::ParseJsonText(Text(data, size), "fuzz.json");
 }
 
 // The source tree, where the real content the documents refer to lives.

@@ -3,7 +3,6 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/MediaAssetLoaders.h"
 #include "engine/audio/AudioTypes.h"
-#include "engine/content/ContentError.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/DocumentBuilder.h"
 #include "engine/core/World.h"
@@ -13,14 +12,10 @@
 #include "framework/ui/FrameworkUiTypes.h"
 #include "tests/fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Quiet();
-  fuzz::GameTypes();
-  return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzz::InitializeForContent(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  const std::optional<engine::Json> doc = engine::ParseJsonText(fuzz::Text(data, size), "fuzz.json");
+  const std::optional<engine::Json> doc = fuzz::Document(data, size);
   if (!doc) return 0;
   engine::World world;
   world.AddSystem<engine::AppServices>(world, fuzz::ScratchDir());
