@@ -13,7 +13,8 @@ std::string Script(int lines, bool falling) {
   text.reserve(static_cast<std::size_t>(lines) * 24);
   for (int i = 0; i < lines; ++i) {
     const int n = falling ? lines - i : i;
-    text += std::to_string(n / 100) + "." + std::to_string(n % 100) + " tap 10 20\n";
+    const int hundredths = n % 100;
+    text += std::to_string(n / 100) + (hundredths < 10 ? ".0" : ".") + std::to_string(hundredths) + " tap 10 20\n";
   }
   return text;
 }
