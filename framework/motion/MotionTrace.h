@@ -18,7 +18,7 @@
 #include "framework/foundation/collection/Pool.h"
 
 namespace engine {
-class Material;
+struct Material;
 class Mesh;
 class MeshRenderer;
 class SceneObject;
