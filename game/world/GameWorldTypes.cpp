@@ -21,6 +21,7 @@
 #include "game/world/Npc.h"
 #include "game/world/Player3rdData.h"
 #include "game/world/PlayerShotEffectWithNoSilencer.h"
+#include "game/world/SelectableObject.h"
 #include "game/world/Sensor.h"
 #include "game/world/Shell.h"
 #include "game/world/ShootData.h"
@@ -68,5 +69,6 @@ void RegisterGameWorldTypes(engine::TypeRegistry& registry) {
   registry.Register<Smell>("Smell");
   registry.Register<Hear>("Hear");
   registry.Register<SoundMaker>("SoundMaker");
+  registry.Register<SelectableObject>("SelectableObject");
   registry.Register<ArrowMgr>("ArrowMgr");
 }
