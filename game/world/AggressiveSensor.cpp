@@ -10,6 +10,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/foundation/collection/ComponentCache.h"
 #include "game/world/Appearance.h"
 #include "game/world/Npc.h"
 #include "game/world/Sensor.h"
@@ -135,15 +136,18 @@ void AggressiveSensor::AddCorpseToExpireList() {
   if (corpseFound) _expiredCorpseList.push_back(corpseFound);
 }
 
-Npc* AggressiveSensor::CandidateOf(engine::Collider& collider) {
+AggressiveSensor::Candidate AggressiveSensor::CandidateOf(engine::Collider& collider) {
   engine::SceneObject& object = collider.GetSceneObject();
-  const Sight* sight = object.GetComponent<Sight>();
-  if (sight == nullptr) {
+  // The same few objects are asked about on every pass of every sensor: the engine is asked once.
+  auto& cache = *Daruvex::Collection::ComponentCache::Instance();
+  const Sight* sight = cache.GetComponent<Sight>(object).Get();
+  const Sensor* first = cache.GetComponent<Sensor>(object).Get();
+  if (sight == nullptr || first == nullptr) {
     LogMissingOnce(MissingPart::SIGHT, object, "a collider on the sensed layers carries no Sight");
-    return nullptr;
+    return {};
   }
-  Npc* candidate = sight->npc.Get();
-  if (candidate == nullptr) LogMissingOnce(MissingPart::OWNER, object, "a Sight names no character");
+  Candidate candidate{sight->npc.Get(), first->npc.Get()};
+  if (candidate.sightNpc == nullptr) LogMissingOnce(MissingPart::OWNER, object, "a Sight names no character");
   return candidate;
 }
 

@@ -98,8 +98,13 @@ class AggressiveSensor : public engine::CopyableComponent<AggressiveSensor, Sens
   void LogMissingOnce(MissingPart part, const engine::SceneObject& where, const char* what);
   // The pass when it is due, then the next due time.
   void SenseWhenDue();
-  // The candidate named by the Sight on the collider's object; null (logged) when there is none.
-  Npc* CandidateOf(engine::Collider& collider);
+  // What a collider of the query stands for: the character named by the Sight on its object and
+  // the one named by the object's first sensor (both null, logged, when it carries no Sight).
+  struct Candidate {
+    Npc* sightNpc = nullptr;
+    Npc* sensorNpc = nullptr;
+  };
+  Candidate CandidateOf(engine::Collider& collider);
   // A hidden child "name" showing `mesh` in sensorMat at the sensor, facing its direction.
   void BuildVolume(const char* name, std::shared_ptr<engine::Mesh> mesh);
 

@@ -1,8 +1,8 @@
 #include <array>
+#include <cmath>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"
-#include "engine/math/VectorMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/LineRenderer.h"
@@ -39,10 +39,10 @@ Npc* Sight::CheckTarget(engine::Collider& collider) {
   engine::SceneObject& object = collider.GetSceneObject();
   const Npc* owner = npc.Get();
   if (&object == &GetSceneObject() || owner == nullptr || owner->onAir) return nullptr;
-  Npc* candidate = CandidateOf(collider);
-  if (candidate == nullptr) return nullptr;
+  const Candidate candidate = CandidateOf(collider);
+  if (candidate.sightNpc == nullptr) return nullptr;
 
-  const engine::Animator* animator = candidate->Animator();
+  const engine::Animator* animator = candidate.sightNpc->Animator();
   std::array<const engine::Transform*, 3> bones{};
   if (animator != nullptr) {
     bones = {animator->GetBoneTransform(engine::HumanBone::HEAD), animator->GetBoneTransform(engine::HumanBone::HIPS),
@@ -55,6 +55,8 @@ Npc* Sight::CheckTarget(engine::Collider& collider) {
 
   const engine::Vector3 p = GetSensorPos();
   const engine::Vector3 d = GetSensorDir();
+  // In the cone: the angle to the direction at most half the opening, as cosines (no arc tangent).
+  const float minCos = std::cos(glm::radians(0.5f * _sightAngle + kConeEdgeTolerance)) * glm::length(d);
   std::array<engine::Vector3, 3> toBone{};
   std::array<float, 3> distance{};
   bool inRange = false;
@@ -63,7 +65,7 @@ Npc* Sight::CheckTarget(engine::Collider& collider) {
     toBone[i] = bones[i]->Position() - p;
     distance[i] = glm::length(toBone[i]);
     inRange = inRange || distance[i] <= senseRadius;
-    inCone = inCone || engine::Angle(toBone[i], d) <= 0.5f * _sightAngle + kConeEdgeTolerance;
+    inCone = inCone || glm::dot(toBone[i], d) >= minCos * distance[i];
   }
   if (!inRange || !inCone) return nullptr;
 
@@ -76,8 +78,7 @@ Npc* Sight::CheckTarget(engine::Collider& collider) {
   }
   if (!clear) return nullptr;
 
-  const Sensor* sensor = object.GetComponent<Sensor>();
-  return sensor != nullptr ? sensor->npc.Get() : nullptr;
+  return candidate.sensorNpc;
 }
 
 void Sight::DrawLineToCorpse() {

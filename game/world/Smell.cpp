@@ -14,7 +14,7 @@ void Smell::OnFirstFrame() {
 Npc* Smell::CheckTarget(engine::Collider& collider) {
   engine::SceneObject& object = collider.GetSceneObject();
   if (&object == &GetSceneObject()) return nullptr;
-  Npc* candidate = CandidateOf(collider);
+  Npc* candidate = CandidateOf(collider).sightNpc;
   if (candidate == nullptr) return nullptr;
   const engine::Animator* animator = candidate->Animator();
   const engine::Transform* hips = animator != nullptr ? animator->GetBoneTransform(engine::HumanBone::HIPS) : nullptr;

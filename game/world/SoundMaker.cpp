@@ -17,7 +17,7 @@
 
 void SoundMaker::MakeSound(Npc* srcNpc, const engine::Vector3& center, float range, MakeSoundType soundType) {
   if (!(range > 0.0f)) return;
-  StartRoutine(SpreadSphere(center, range));
+  ShowSphere(center, range);
   // Hearing volumes are often triggers: they count.
   const int n = engine::PhysicsWorld::Of(GetWorld())
                     .OverlapSphere(center, range, _listeners, _listenerLayerMask, engine::TriggerQuery::INCLUDE);
@@ -43,29 +43,31 @@ BulletTimeSwitch* SoundMaker::BulletTime() {
   return found;
 }
 
-engine::Routine SoundMaker::SpreadSphere(engine::Vector3 center, float range) {
-  if (const BulletTimeSwitch* bulletTime = BulletTime(); bulletTime != nullptr && bulletTime->InBulletTime()) co_return;
+void SoundMaker::ShowSphere(const engine::Vector3& center, float range) {
+  if (const BulletTimeSwitch* bulletTime = BulletTime(); bulletTime != nullptr && bulletTime->InBulletTime()) return;
   const engine::SceneObject* original = _soundSphereTemplate.Get();
   if (original == nullptr) {
     if (!_loggedNoTemplate) engine::Log::Error(GetSceneObject().Name() + ": SoundMaker has no sound sphere template", this);
     _loggedNoTemplate = true;
-    co_return;
+    return;
   }
-  engine::World& world = GetWorld();
-  engine::Ref<engine::SceneObject> sphere =
-      &world.Instantiate(*original, center, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+  engine::SceneObject& sphere = GetWorld().Instantiate(*original, center, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+  // With no speed the sphere would never grow: it goes at once rather than stay behind.
+  const float duration = range / _soundSpreadSpeed;
+  if (!(duration > 0.0f) || !std::isfinite(duration)) {
+    GetWorld().Destroy(sphere);
+    return;
+  }
+  StartRoutine(SpreadSphere(sphere, range, duration));
+}
+
+engine::Routine SoundMaker::SpreadSphere(engine::Ref<engine::SceneObject> sphere, float range, float duration) {
   const engine::Ref<engine::Renderer> renderer = sphere->GetComponentInChildren<engine::Renderer>(true);
   const engine::Material* material = renderer ? renderer->GetMaterial() : nullptr;
   const float alpha = material != nullptr ? material->color.a : 1.0f;
   const engine::Vector3 scale = sphere->GetTransform().LocalScale();
   const engine::Vector3 fullScale(range);
-
-  // With no speed the sphere would never grow: it goes at once rather than stay behind.
-  const float duration = range / _soundSpreadSpeed;
-  if (!(duration > 0.0f) || !std::isfinite(duration)) {
-    world.Destroy(*sphere);
-    co_return;
-  }
+  engine::World& world = GetWorld();
   float elapsed = 0.0f;
   for (;;) {
     co_await engine::EndOfFrame{};

@@ -37,7 +37,9 @@ class SoundMaker final : public Daruvex::Pattern::Singleton<SoundMaker> {
   void VisitFields(engine::FieldVisitor& v) override;
 
  private:
-  engine::Routine SpreadSphere(engine::Vector3 center, float range);
+  // The sphere at the sound's centre, unless bullet time runs; it spreads over range / speed.
+  void ShowSphere(const engine::Vector3& center, float range);
+  engine::Routine SpreadSphere(engine::Ref<engine::SceneObject> sphere, float range, float duration);
   // The scene's bullet time, found once it exists; null without one.
   BulletTimeSwitch* BulletTime();
 

@@ -1,112 +1,32 @@
-// A character's sight, smell and hearing, and the scene's sound events, on small hand-made figures:
-// three bones, a sense collider on the head carrying the sight and the hearing, a line renderer
-// for the corpse line and one body part whose material the highlight changes.
+// A character's sight, smell and hearing, and the scene's sound events, on small hand-made figures
+// (SenseFigures.h).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "framework/motion/RagDoll.h"
-#include "game/flow/cutscene/BulletTimeSwitch.h"
 #include "game/world/Appearance.h"
 #include "game/world/SelectableObject.h"
 #include "game/world/Sensor.h"
 #include "tests/game/world/CombatWorld.h"
+#include "tests/game/world/SenseFigures.h"
 
 namespace worldtest {
 namespace {
 
 using engine::Vector3;
 
-// A bullet-time switch that tests turn on and off.
-class TestBulletTime final : public engine::Component, public BulletTimeSwitch {
- public:
-  bool running = false;
-  bool InBulletTime() const override { return running; }
-  void StopBulletTime() override { running = false; }
-};
-
-struct Figure {
-  Npc* npc = nullptr;
-  Sight* sight = nullptr;
-  Hear* hear = nullptr;
-  engine::SphereCollider* senseCollider = nullptr;
-  engine::Transform* head = nullptr;
-  engine::Transform* hips = nullptr;
-  engine::Transform* foot = nullptr;
-  engine::LineRenderer* line = nullptr;
-  // Sets the three bones' world positions.
-  void Pose(const Vector3& h, const Vector3& p, const Vector3& f) const {
-    head->SetPosition(h);
-    hips->SetPosition(p);
-    foot->SetPosition(f);
-  }
-  const std::string& Shader() const { return npc->Appearance()->mats.at(0)->shader; }
-};
-
-// What a figure may lack.
-struct Parts {
-  bool bones = true;
-  bool ragDoll = true;
-};
-
 class PerceptionTest : public CombatWorld {
  protected:
   PerceptionTest() { sounds->_listenerLayerMask = SenseMask(); }
 
-  static uint32_t SenseMask() { return engine::Layers::GetMask({"Sense"}); }
-
-  // A figure standing at `at`, facing +z: its sight at the head, 1.7 above the ground.
-  Figure MakeFigure(const char* name, const Vector3& at, Parts parts = {}) {
-    Figure f;
-    engine::SceneObject& root = world.CreateObjectAsleep(name, nullptr);
-    root.GetTransform().SetPosition(at);
-    auto& animator = root.AddComponent<engine::Animator>();
-    auto bone = [&](const char* boneName, const Vector3& local) {
-      engine::Transform& t = world.CreateObject(boneName, root.GetTransform()).GetTransform();
-      t.SetLocalPosition(local);
-      if (parts.bones) {
-        animator.boneMap.push_back({});
-        animator.boneMap.back().bone = boneName;
-        animator.boneMap.back().transform = engine::Ref<engine::Transform>(t);
-      }
-      return &t;
-    };
-    f.hips = bone("Hips", Vector3(0.0f, 1.0f, 0.0f));
-    f.head = bone("Head", Vector3(0.0f, 1.7f, 0.0f));
-    f.foot = bone("LeftFoot", Vector3(-0.1f, 0.1f, 0.0f));
-
-    engine::SceneObject& body = world.CreateObject("Body", root.GetTransform());
-    body.AddComponent<engine::MeshFilter>();
-    body.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::make_shared<engine::Material>());
-    root.AddComponent<Appearance>()._bodies = {engine::Ref<engine::SceneObject>(&body)};
-    if (parts.ragDoll) root.AddComponent<Daruvex::Effect::RagDoll>()._ragDollTime = 0.0f;
-    f.line = &root.AddComponent<engine::LineRenderer>();
-    f.npc = &root.AddComponent<Npc>();
-
-    engine::SceneObject& eyes = world.CreateObject("Eyes", *f.head);
-    eyes.SetLayer(engine::Layers::IndexOf("Sense"));
-    f.senseCollider = &eyes.AddComponent<engine::SphereCollider>();
-    f.senseCollider->SetRadius(0.3f);
-    f.senseCollider->SetIsTrigger(true);
-    f.sight = &eyes.AddComponent<Sight>();
-    f.sight->npc = f.npc;
-    f.sight->senseLayerMask = SenseMask();
-    f.sight->blockLayerMask = engine::Layers::kDefaultRaycastLayers & ~SenseMask();
-    f.hear = &eyes.AddComponent<Hear>();
-    f.hear->npc = f.npc;
-    f.npc->sight = f.sight;
-    f.npc->hear = f.hear;
-    world.Awaken(root);
-    return f;
+  Figure MakeFigure(const char* name, const Vector3& at, FigureParts parts = {}) {
+    return MakeSenseFigure(world, name, at, parts);
   }
-  Figure MakeCorpse(const char* name, const Vector3& at, Parts parts = {}) {
+  Figure MakeCorpse(const char* name, const Vector3& at, FigureParts parts = {}) {
     Figure f = MakeFigure(name, at, parts);
     f.npc->agentState = AgentState::HIT;
     return f;
