@@ -368,6 +368,9 @@ TEST_F(PerceptionTest, TheSoundSphereGrowsToTheRangeWhileItFadesThenGoes) {
 
 TEST_F(PerceptionTest, NoSphereInBulletTimeNoneLeftWithoutSpeedAndListenersHearEitherWay) {
   sounds->_soundSphereTemplate = content.TemplateObject("SoundSphere");
+  // A switch the test turns, in place of the stage's own.
+  world.DestroyImmediate(*bulletTime);
+  bulletTime = nullptr;
   auto& bulletTimeSwitch = world.CreateObject("BulletTimeSwitch").AddComponent<TestBulletTime>();
   const Figure listener = MakeFigure("Listener", Vector3(3.0f, 0.0f, 0.0f));
   world.Step();
