@@ -37,3 +37,8 @@ std::string_view ToString(AgentType value) {
   static constexpr std::array<std::string_view, 3> kNames = {"NONE", "PLAYER", "NPC"};
   return NameAt(kNames, static_cast<int>(value));
 }
+
+std::string_view ToString(ArrowType value) {
+  static constexpr std::array<std::string_view, 5> kNames = {"NONE", "ENEMY", "TIMER", "ALERT", "CONFUSE"};
+  return NameAt(kNames, static_cast<int>(value));
+}

@@ -49,3 +49,4 @@ std::string_view ToString(AgentPose value);
 std::string_view ToString(CoverStatus value);
 std::string_view ToString(WeaponType value);
 std::string_view ToString(AgentType value);
+std::string_view ToString(ArrowType value);
