@@ -5,7 +5,10 @@
 #include "game/world/AnimParamsNpc.h"
 #include "game/world/AnimParamsPlayer.h"
 #include "game/world/Appearance.h"
+#include "game/world/Arrow.h"
+#include "game/world/ArrowData.h"
 #include "game/world/ArrowMgr.h"
+#include "game/world/BadGuy.h"
 #include "game/world/Bullet.h"
 #include "game/world/BulletHit.h"
 #include "game/world/BulletHitAgent.h"
@@ -17,8 +20,10 @@
 #include "game/world/BulletTime.h"
 #include "game/world/Civilian.h"
 #include "game/world/Cover.h"
+#include "game/world/FallAndDisappear.h"
 #include "game/world/HitFXMgr.h"
 #include "game/world/Npc.h"
+#include "game/world/Pedestrian.h"
 #include "game/world/Player3rdData.h"
 #include "game/world/PlayerShotEffectWithNoSilencer.h"
 #include "game/world/SelectableObject.h"
@@ -28,6 +33,7 @@
 #include "game/world/SoundMaker.h"
 #include "game/world/SpriteFX.h"
 #include "game/world/Vehicle.h"
+#include "game/world/Villain.h"
 #include "game/world/WeaponData.h"
 
 void RegisterGameWorldTypes(engine::TypeRegistry& registry) {
@@ -70,5 +76,11 @@ void RegisterGameWorldTypes(engine::TypeRegistry& registry) {
   registry.Register<Hear>("Hear");
   registry.Register<SoundMaker>("SoundMaker");
   registry.Register<SelectableObject>("SelectableObject");
+  registry.Register<BadGuy>("BadGuy");
+  registry.Register<Villain>("Villain");
+  registry.Register<Pedestrian>("Pedestrian");
+  registry.Register<FallAndDisappear>("FallAndDisappear");
+  registry.Register<ArrowData>("ArrowData");
   registry.Register<ArrowMgr>("ArrowMgr");
+  registry.Register<Arrow>("Arrow");
 }
