@@ -39,7 +39,8 @@ void Arrow::OnFrame() {
   if (engine::NearlyEqual(hostPos, _preHostPos)) return;
   AdjustHeight();
   engine::Transform& self = GetTransform();
-  const engine::Vector3 pos = engine::Lerp(self.Position(), _nextPos, GetWorld().GetClock().DeltaTime() * arrows->speed);
+  const float t = GetWorld().GetClock().DeltaTime() * arrows->speed;
+  const engine::Vector3 pos = engine::Lerp(self.Position(), _nextPos, t);
   self.SetPosition(pos);
   if (engine::Approximately(pos.x, _nextPos.x) && engine::Approximately(pos.y, _nextPos.y) &&
       engine::Approximately(pos.z, _nextPos.z)) {

@@ -4,7 +4,8 @@
 // one it had; HideArrow destroys it. Each marker (`Arrow`) follows its character and climbs while
 // the watcher cannot see it.
 //
-//   if (ArrowMgr* arrows = ArrowMgr::Instance()) arrows->ShowArrow(npc.GetSceneObject(), ArrowType::ALERT, npc.arrowOffset);
+//   if (ArrowMgr* arrows = ArrowMgr::Instance())
+//     arrows->ShowArrow(npc.GetSceneObject(), ArrowType::ALERT, npc.arrowOffset);
 #include <unordered_map>
 #include <vector>
 

@@ -217,7 +217,8 @@ TEST_F(ArrowMgrTest, AMarkerTheWatcherCanNeverSeeStaysAtItsOwnHeight) {
   const Case cases[] = {
       {"a watcher without a collider",
        [](engine::SceneObject& w) { w.GetWorld().DestroyImmediate(*w.GetComponent<engine::SphereCollider>()); }},
-      {"a watcher out of reach", [](engine::SceneObject& w) { w.GetTransform().SetPosition(Vector3(0.0f, 2000.0f, 0.0f)); }},
+      {"a watcher out of reach",
+       [](engine::SceneObject& w) { w.GetTransform().SetPosition(Vector3(0.0f, 2000.0f, 0.0f)); }},
       {"a watcher behind a wall",
        [](engine::SceneObject& w) {
          engine::SceneObject& wall = w.GetWorld().CreateObject("Wall");

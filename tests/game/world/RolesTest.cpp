@@ -114,7 +114,8 @@ TEST_F(RolesTest, ABomberWithoutAMateOrABusDoesNothingAndBombSetsTheBusHit) {
 class VillainTest : public RolesTest {
  protected:
   VillainTest()
-      : villain(SpawnRole<Villain>("Soldier", Vector3(0.0f))), hostage(SpawnAs<Npc>("Civilian", Vector3(0.6f, 0.0f, 0.0f))) {
+      : villain(SpawnRole<Villain>("Soldier", Vector3(0.0f))),
+        hostage(SpawnAs<Npc>("Civilian", Vector3(0.6f, 0.0f, 0.0f))) {
     villain.hostage = &hostage;
     villain.rateOfShowBulletTimeOnHit = 50;  // as a designer might have left it
     hostage.AudioSource()->SetEnabled(false);
