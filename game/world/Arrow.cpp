@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/DebugDraw.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/math/ScalarMath.h"
@@ -33,11 +34,12 @@ void Arrow::OnFirstFrame() {
 void Arrow::OnFrame() {
   const engine::Transform* h = host.Get();
   const ArrowMgr* arrows = ArrowMgr::Instance();
-  // A host that is gone leaves its marker where it is until the manager hides it.
+  // A host that is gone leaves its marker where it is, until it is hidden or the scene ends.
   if (h == nullptr || arrows == nullptr) return;
   const engine::Vector3 hostPos = h->Position();
   if (engine::NearlyEqual(hostPos, _preHostPos)) return;
   AdjustHeight();
+  if (const engine::Transform* eye = arrows->watcher.Get()) engine::DebugDraw::Line(_nextPos, eye->Position());
   engine::Transform& self = GetTransform();
   const float t = GetWorld().GetClock().DeltaTime() * arrows->speed;
   const engine::Vector3 pos = engine::Lerp(self.Position(), _nextPos, t);
