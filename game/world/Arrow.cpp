@@ -37,7 +37,7 @@ void Arrow::OnFrame() {
   // A host that is gone leaves its marker where it is, until it is hidden or the scene ends.
   if (h == nullptr || arrows == nullptr) return;
   const engine::Vector3 hostPos = h->Position();
-  if (engine::NearlyEqual(hostPos, _preHostPos)) return;
+  if (engine::ApproxEqual(hostPos, _preHostPos)) return;
   AdjustHeight();
   if (const engine::Transform* eye = arrows->watcher.Get()) engine::DebugDraw::Line(_nextPos, eye->Position());
   engine::Transform& self = GetTransform();
