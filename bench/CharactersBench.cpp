@@ -9,52 +9,23 @@
 #include <vector>
 
 #include "FrameLoop.h"
-#include "engine/animation/AnimationTypes.h"
+#include "GameTypes.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/MediaAssetLoaders.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentLibrary.h"
-#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationSurface.h"
-#include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "engine/render/RenderTypes.h"
-#include "framework/ai/FrameworkBtTypes.h"
-#include "framework/ai/locomotion/LocomotionTypes.h"
-#include "framework/foundation/FoundationTypes.h"
-#include "framework/motion/MotionTypes.h"
 #include "game/flow/AssetDataMgr.h"
-#include "game/flow/GameFlowTypes.h"
 #include "game/world/BulletMgr.h"
-#include "game/world/GameWorldTypes.h"
 #include "game/world/Npc.h"
 
 namespace {
 
 using engine::Vector3;
-
-void RegisterTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  engine::TypeRegistry& t = engine::TypeRegistry::Global();
-  engine::RegisterRenderTypes(t);
-  engine::RegisterAnimationTypes(t);
-  engine::RegisterAudioTypes(t);
-  engine::RegisterPhysicsTypes(t);
-  engine::RegisterNavigationTypes(t);
-  Daruvex::RegisterFoundationTypes(t);
-  Daruvex::AI::BT::RegisterFrameworkBtTypes(t);
-  Daruvex::AI::Locomotion::RegisterLocomotionTypes(t);
-  Daruvex::RegisterMotionTypes(t);
-  RegisterGameWorldTypes(t);
-  RegisterGameFlowTypes(t);
-}
 
 // Walks its character between two posts, as a patrol task would: a new destination on arrival.
 class Patrol final : public engine::Component {
@@ -79,10 +50,9 @@ struct Stage {
   std::vector<Npc*> characters;
 
   explicit Stage(bool walking) {
-    RegisterTypes();
     world.AddSystem<engine::PreferencesStore>(std::filesystem::path());
     auto& content = world.AddSystem<engine::ContentLibrary>(world, std::filesystem::path(VORLAT_SOURCE_DIR) / "content",
-                                                            engine::TypeRegistry::Global());
+                                                            bench::GameTypes());
     content.InstallFallbackCloner();
     engine::RegisterAudioAssetLoaders(engine::AssetCache::Of(world));
     engine::MediaAssetLoaders::Register(engine::AssetCache::Of(world));

@@ -5,34 +5,20 @@
 
 #include <cmath>
 #include <filesystem>
-#include <vector>
 
 #include "FrameLoop.h"
+#include "GameTypes.h"
 #include "engine/content/ContentLibrary.h"
-#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/RenderTypes.h"
 #include "game/world/ArrowMgr.h"
-#include "game/world/GameWorldTypes.h"
 
 namespace {
 
 using engine::Vector3;
-
-void RegisterTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  engine::TypeRegistry& t = engine::TypeRegistry::Global();
-  engine::RegisterRenderTypes(t);
-  engine::RegisterPhysicsTypes(t);
-  RegisterGameWorldTypes(t);
-}
 
 // Walks its object round a small circle.
 class Circler final : public engine::Component {
@@ -50,9 +36,8 @@ struct Stage {
   engine::World world;
 
   Stage() {
-    RegisterTypes();
     auto& content = world.AddSystem<engine::ContentLibrary>(world, std::filesystem::path(VORLAT_SOURCE_DIR) / "content",
-                                                            engine::TypeRegistry::Global());
+                                                            bench::GameTypes());
     content.InstallFallbackCloner();
     engine::SceneObject& managers = world.CreateObjectAsleep("Markers", nullptr);
     ArrowMgr& arrows = managers.AddComponent<ArrowMgr>();
