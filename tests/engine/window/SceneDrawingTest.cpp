@@ -37,17 +37,9 @@ class SceneDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    window = engine::OpenTestWindow(kW, kH, error);
-    if (!window) GTEST_SKIP() << "no display: " << error;
-    engine::Screen::SetResolution(kW, kH);
-    textures = std::make_unique<engine::GlTextureCache>();
-    scene = std::make_unique<engine::SceneRenderer>(*textures);
+    if (!drawing.Open(kW, kH, error)) GTEST_SKIP() << "no display: " << error;
     camera = &world.CreateObject("Camera").AddComponent<engine::Camera>();
     camera->clearColor = Color::Black();
-  }
-  void TearDown() override {
-    scene.reset();
-    textures.reset();
   }
   // A material of one colour and look.
   static std::shared_ptr<engine::Material> Paint(const Color& c, const char* shader = "Unlit", bool twoSided = false) {
@@ -67,12 +59,7 @@ class SceneDrawingTest : public ::testing::Test {
     r.SetSharedMaterial(std::move(material));
     return r;
   }
-  engine::CapturedFrame Frame() {
-    world.Step();
-    engine::ClearTestFrame(kW, kH);
-    scene->Draw(world, kW, kH);
-    return engine::FrameCapture::ReadFramebuffer(kW, kH);
-  }
+  engine::CapturedFrame Frame() { return drawing.Frame(world); }
   // The pixel at (x, y) from the top-left corner.
   static Color32 At(const engine::CapturedFrame& f, int x, int y) {
     const std::size_t i = (static_cast<std::size_t>(y) * f.width + x) * 3;
@@ -87,9 +74,7 @@ class SceneDrawingTest : public ::testing::Test {
   }
 
   engine::World world;
-  std::unique_ptr<engine::GameWindow> window;
-  std::unique_ptr<engine::GlTextureCache> textures;
-  std::unique_ptr<engine::SceneRenderer> scene;
+  engine::SceneTestWindow drawing;
   engine::Camera* camera = nullptr;
 };
 
@@ -201,7 +186,7 @@ TEST_F(SceneDrawingTest, ATrailFollowsAMovingObject) {
     world.Step();
   }
   engine::ClearTestFrame(kW, kH);
-  scene->Draw(world, kW, kH);
+  drawing.scene->Draw(world, kW, kH);
   const engine::CapturedFrame f = engine::FrameCapture::ReadFramebuffer(kW, kH);
   // Lit along the path, head included; dark above and below it and ahead of the object.
   for (int x : {40, 100, kW / 2, kW / 2 + 20}) ExpectNear(At(f, x, kH / 2), 255, 255, 255);

@@ -5,7 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/World.h"
+#include "engine/render/Display.h"
+#include "engine/window/FrameCapture.h"
 #include "engine/window/GameWindow.h"
+#include "engine/window/GlTextureCache.h"
+#include "engine/window/SceneRenderer.h"
 
 namespace engine {
 
@@ -27,5 +32,38 @@ inline void ClearTestFrame(int width, int height) {
   glClearStencil(0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
+
+// A window that draws a world's scene and reads it back: the window, its texture cache and the
+// scene renderer, opened together and closed in the right order.
+struct SceneTestWindow {
+  int width = 0;
+  int height = 0;
+  std::unique_ptr<GameWindow> window;
+  std::unique_ptr<GlTextureCache> textures;
+  std::unique_ptr<SceneRenderer> scene;
+
+  // False, with the reason, without a display. Sets the screen size that cameras draw at.
+  bool Open(int w, int h, std::string& error) {
+    window = OpenTestWindow(w, h, error);
+    if (!window) return false;
+    width = w;
+    height = h;
+    Screen::SetResolution(w, h);
+    textures = std::make_unique<GlTextureCache>();
+    scene = std::make_unique<SceneRenderer>(*textures);
+    return true;
+  }
+  // One step of the world, drawn over black and read back.
+  CapturedFrame Frame(World& world) {
+    world.Step();
+    ClearTestFrame(width, height);
+    scene->Draw(world, width, height);
+    return FrameCapture::ReadFramebuffer(width, height);
+  }
+  ~SceneTestWindow() {
+    scene.reset();
+    textures.reset();
+  }
+};
 
 }  // namespace engine

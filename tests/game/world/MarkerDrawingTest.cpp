@@ -2,14 +2,9 @@
 // the camera stands.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Display.h"
-#include "engine/window/FrameCapture.h"
-#include "engine/window/GlTextureCache.h"
-#include "engine/window/SceneRenderer.h"
 #include "game/world/Arrow.h"
 #include "game/world/ArrowMgr.h"
 #include "tests/engine/window/TestWindow.h"
@@ -27,23 +22,9 @@ class MarkerDrawingTest : public CombatWorld {
  protected:
   void SetUp() override {
     std::string error;
-    window = engine::OpenTestWindow(kW, kH, error);
-    if (!window) GTEST_SKIP() << "no display: " << error;
-    engine::Screen::SetResolution(kW, kH);
-    textures = std::make_unique<engine::GlTextureCache>();
-    scene = std::make_unique<engine::SceneRenderer>(*textures);
+    if (!drawing.Open(kW, kH, error)) GTEST_SKIP() << "no display: " << error;
     camera = &world.CreateObject("Camera").AddComponent<engine::Camera>();
     camera->clearColor = engine::Color::Black();
-  }
-  void TearDown() override {
-    scene.reset();
-    textures.reset();
-  }
-  engine::CapturedFrame Frame() {
-    world.Step();
-    engine::ClearTestFrame(kW, kH);
-    scene->Draw(world, kW, kH);
-    return engine::FrameCapture::ReadFramebuffer(kW, kH);
   }
   // Pixels of the marker's red in row y.
   static int RedInRow(const engine::CapturedFrame& f, int y) {
@@ -55,9 +36,7 @@ class MarkerDrawingTest : public CombatWorld {
     return n;
   }
 
-  std::unique_ptr<engine::GameWindow> window;
-  std::unique_ptr<engine::GlTextureCache> textures;
-  std::unique_ptr<engine::SceneRenderer> scene;
+  engine::SceneTestWindow drawing;
   engine::Camera* camera = nullptr;
 };
 
@@ -77,7 +56,7 @@ TEST_F(MarkerDrawingTest, AnEnemyMarkerFacesTheCameraFromTheFrontAndTheSide) {
   for (int k = 0; k < 3; ++k) {
     camera->GetTransform().SetPosition(eyes[k]);
     camera->GetTransform().LookAt(Vector3(0.0f, 3.0f, 0.0f));
-    const engine::CapturedFrame f = Frame();
+    const engine::CapturedFrame f = drawing.Frame(world);
     widths[k] = RedInRow(f, kH / 2);
     EXPECT_EQ(RedInRow(f, kH / 2 + 60), 0) << "nothing red on the character below it";
   }
