@@ -24,7 +24,9 @@
 #include "game/world/HitFXMgr.h"
 #include "game/world/Npc.h"
 #include "game/world/Pedestrian.h"
+#include "game/world/Player.h"
 #include "game/world/Player3rdData.h"
+#include "game/world/PlayerInput.h"
 #include "game/world/PlayerShotEffectWithNoSilencer.h"
 #include "game/world/SelectableObject.h"
 #include "game/world/Sensor.h"
@@ -44,6 +46,8 @@ void RegisterGameWorldTypes(engine::TypeRegistry& registry) {
   registry.Register<AIInfo>("AIInfo");
   registry.Register<Npc>("Npc");
   registry.Register<Civilian>("Civilian");
+  registry.Register<Player>("Player");
+  registry.Register<PlayerInput>("PlayerInput");
   registry.Register<Appearance>("Appearance");
   registry.Register<Cover>("Cover");
   registry.Register<BulletMgr>("BulletMgr");

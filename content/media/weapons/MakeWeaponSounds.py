@@ -36,6 +36,15 @@ def click(seconds=0.05):
         yield 0.5 * math.exp(-t / 0.004) * math.sin(2.0 * math.pi * 2400.0 * t)
 
 
+def ratchet(seconds=0.12, ticks=3):
+    """The scope's zoom ring: a few soft ticks."""
+    n = int(RATE * seconds)
+    gap = n // ticks
+    for i in range(n):
+        t = (i % gap) / RATE
+        yield 0.25 * math.exp(-t / 0.003) * math.sin(2.0 * math.pi * 1500.0 * t)
+
+
 def whizz(seconds, hz, wobble, gain, seed):
     """A steady hiss around a tone, to loop while a bullet or rocket flies."""
     rng = random.Random(seed)
@@ -56,6 +65,7 @@ SOUNDS = {
     "PistolShot": lambda: shot(0.25, 0.035, 120.0, 0.8, 5),
     "RocketLaunch": lambda: shot(0.9, 0.25, 45.0, 0.9, 6),
     "EmptyClick": click,
+    "ZoomClick": ratchet,
     "BulletFly": lambda: whizz(0.5, 900.0, 40.0, 0.15, 7),
     "RocketFly": lambda: whizz(1.0, 180.0, 20.0, 0.3, 8),
 }

@@ -25,12 +25,14 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "framework/ai/FrameworkBtTypes.h"
 #include "framework/ai/locomotion/LocomotionTypes.h"
 #include "framework/foundation/FoundationTypes.h"
 #include "framework/motion/MotionTypes.h"
 #include "game/flow/AssetDataMgr.h"
 #include "game/flow/GameFlowTypes.h"
+#include "game/flow/UIFlowTypes.h"
 #include "game/world/BulletHit.h"
 #include "game/world/BulletMgr.h"
 #include "game/world/BulletTime.h"
@@ -55,6 +57,8 @@ inline const engine::TypeRegistry& GameTypes() {
     Daruvex::RegisterMotionTypes(*t);
     RegisterGameWorldTypes(*t);
     RegisterGameFlowTypes(*t);
+    engine::ui::RegisterUiTypes(*t);
+    RegisterUIFlowTypes(*t);  // the player's task tracker
     return t;
   }();
   return *types;
