@@ -17,6 +17,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
@@ -26,6 +27,8 @@
 #include "engine/render/Display.h"
 #include "engine/ui/UiSetup.h"
 #include "framework/ui/FrameworkUiTypes.h"
+#include "game/flow/UIFacadeComponent.h"
+#include "game/flow/messages/UIMessageTrace.h"
 
 namespace {
 
@@ -89,9 +92,16 @@ int RunGame(const AppOptions& o, RunDriver& driver) {
   auto& loader = world.AddSystem<engine::SceneLoader>(world, content);
   if (!InstallInput(world, o)) return 1;
   if (!driver.Open(world)) return 1;
+  // The UI flow controller comes with the start-up scene: its messages are traced from then on.
+  engine::Ref<UIFacadeComponent> tracedUI;
   if (o.trace) {
-    loader.SceneActivated.AddListener([](engine::Scene& s) {
+    loader.SceneActivated.AddListener([&tracedUI](engine::Scene& s) {
       std::cerr << "scene " << s.Name() << " " << s.BuildIndex() << std::endl;
+      UIFacadeComponent* ui = UIFacadeComponent::Instance();
+      if (ui == nullptr || ui == tracedUI.Get()) return;
+      tracedUI = ui;
+      ui->MessageSent.AddListener(
+          [](const Daruvex::Message::Message& msg) { std::cerr << "msg " << TraceText(msg) << std::endl; });
     });
   }
 

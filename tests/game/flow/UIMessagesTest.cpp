@@ -5,6 +5,7 @@
 
 #include "framework/foundation/message/MessageMgr.h"
 #include "game/flow/messages/UIMessageHandlers.h"
+#include "game/flow/messages/UIMessageTrace.h"
 #include "game/flow/messages/UIMessages.h"
 
 namespace {
@@ -12,6 +13,33 @@ namespace {
 using Daruvex::Message::Message;
 using Daruvex::Message::MessageHandler;
 using Daruvex::Message::MessageMgr;
+
+TEST(UIMessagesTest, ATraceLineNamesTheMessageAndItsMainArgument) {
+  MsgCombatResult result;
+  result.combatResultType = CombatResultType::SUCCESS;
+  MsgFinishTask task;
+  task.taskType = TaskType::BEAT_TARGET;
+  MsgChangeMobileInputButtonsGroup group;
+  group.mobileActionType = MobileActionType::DODGE;
+  MsgEnterSelectStage passed;
+  passed.stagePassed = true;
+  MsgUpdateCraftHP hp;
+  hp.hp = 0.25f;
+  MsgOpenGuide guide;
+  guide.guideType = GuideType::GUIDE_SENSOR;
+  const std::pair<const Message*, const char*> rows[] = {
+      {&result, "COMBAT_RESULT SUCCESS"},
+      {&task, "FINISH_TASK BEAT_TARGET"},
+      {&group, "CHANGE_MOBILE_BUTTONS_GROUP DODGE"},
+      {&passed, "ENTER_SELECT_STAGE passed"},
+      {&hp, "UPDATE_CRAFT_HP 0.25"},
+      {&guide, "OPEN_GUIDE GUIDE_SENSOR"},
+  };
+  for (const auto& [msg, text] : rows) EXPECT_EQ(TraceText(*msg), text);
+  // Without an argument, or with one at its default, the name stands alone.
+  EXPECT_EQ(TraceText(MsgBeginCG()), "BEGIN_CG");
+  EXPECT_EQ(TraceText(MsgEnterSelectStage()), "ENTER_SELECT_STAGE");
+}
 
 TEST(UIMessagesTest, EveryClassCarriesItsFixedId) {
   const std::pair<int, int> ids[] = {
