@@ -135,6 +135,18 @@ void Player::CamZoom(float zoom) {
   if (audio != nullptr && !audio->IsPlaying() && assetWeapon != nullptr) audio->PlayOneShot(assetWeapon->zoomSound);
 }
 
+void Player::RequestAction(MobileActionType action) {
+  ::PlayerInput* input = PlayerInput();
+  if (input == nullptr) return;
+  switch (action) {
+    case MobileActionType::AIM: input->SetAim(true); break;
+    case MobileActionType::SHOOT: input->SetShoot(true); break;
+    case MobileActionType::WATCH: input->SetWatch(true); break;
+    case MobileActionType::DODGE: input->SetDodge(true); break;
+    default: break;
+  }
+}
+
 // ---- The shot -----------------------------------------------------------------------------------
 
 void Player::Shoot() {

@@ -91,6 +91,9 @@ class Player : public engine::CopyableComponent<Player, Agent> {
   virtual void DodgeOut(bool toAim);
   virtual bool HasDodgeObj() const { return static_cast<bool>(_dodge); }
 
+  // An on-screen button: raises the input's Aim, Shoot, Watch or Dodge request; NONE raises nothing.
+  void RequestAction(MobileActionType action);
+
   // In bullet time the third-person model's muzzle and case ejection point, else the gun's.
   engine::Transform* GetMuzzlePeer() override;
   engine::Transform* GetCapsule() override;
