@@ -6,6 +6,9 @@
 #include <iterator>
 #include <string>
 
+#include "engine/gui/GuiTexturePlacement.h"
+#include "engine/render/Texture.h"
+
 namespace engine {
 namespace {
 
@@ -140,16 +143,21 @@ bool ImGuiBackend::Button(const std::optional<Rect>& given, std::string_view tex
   return pressed;
 }
 
-void ImGuiBackend::DrawTexture(const Rect& given, const Texture* texture, GuiScaleMode, bool, float,
+void ImGuiBackend::DrawTexture(const Rect& given, const Texture* texture, GuiScaleMode mode, bool, float imageAspect,
                                const GuiState& state) {
-  const Rect rect = Placed(given, state);
   const unsigned tex = textureOf_ ? textureOf_(texture) : 0;
   if (tex == 0) return;
+  const float pictureAspect =
+      texture->Height() > 0 ? static_cast<float>(texture->Width()) / static_cast<float>(texture->Height()) : 0.0f;
+  const GuiTexturePlacement place =
+      PlaceTexture(Placed(given, state), imageAspect > 0.0f ? imageAspect : pictureAspect, mode);
   const Vector2 o = Origin();
-  const ImVec2 a(o.x + rect.x, o.y + rect.y);
-  const ImVec2 b(a.x + rect.width, a.y + rect.height);
-  ImGui::GetWindowDrawList()->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(tex)), a, b,
-                                       ImVec2(0, 0), ImVec2(1, 1), ToImColor(state.color));
+  const ImVec2 a(o.x + place.rect.x, o.y + place.rect.y);
+  const ImVec2 b(a.x + place.rect.width, a.y + place.rect.height);
+  const ImVec2 uv0(place.uv.x, place.uv.y);
+  const ImVec2 uv1(place.uv.x + place.uv.width, place.uv.y + place.uv.height);
+  ImGui::GetWindowDrawList()->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(tex)), a, b, uv0, uv1,
+                                       ToImColor(state.color));
 }
 
 void ImGuiBackend::BeginWindow(int id, const Rect& given, std::string_view title, const GuiState& state) {
