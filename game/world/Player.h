@@ -7,7 +7,8 @@
 // hooks cutscenes and bullet time use to take the view and give it back.
 //
 // The input component on the same object calls the stance operations every frame; each refuses
-// what the present state does not allow, so a request can always be made.
+// what the present state does not allow, so a request can always be made. The UI flow reaches
+// the player through its controls: the cover question, the buttons' requests and the skip.
 #include <string>
 
 #include "engine/assets/AssetRef.h"
@@ -17,6 +18,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Texture.h"
+#include "game/flow/PlayerControls.h"
 #include "game/flow/UIEnums.h"
 #include "game/world/Agent.h"
 #include "game/world/PlayerShotEffectWithNoSilencer.h"
@@ -29,7 +31,7 @@ class Camera;
 class SequenceDirector;
 }  // namespace engine
 
-class Player : public engine::CopyableComponent<Player, Agent> {
+class Player : public engine::CopyableComponent<Player, Agent>, public PlayerControls {
  public:
   // The player's child whose bob follows the player into and out of cover.
   static constexpr const char* kGunCameraName = "GunCamera";
@@ -89,10 +91,10 @@ class Player : public engine::CopyableComponent<Player, Agent> {
   // a cover pose that shares the player's parent, so that there is a way back.
   virtual void DodgeIn();
   virtual void DodgeOut(bool toAim);
-  virtual bool HasDodgeObj() const { return static_cast<bool>(_dodge); }
+  bool HasDodgeObj() const override { return static_cast<bool>(_dodge); }
 
   // An on-screen button: raises the input's Aim, Shoot, Watch or Dodge request; NONE raises nothing.
-  void RequestAction(MobileActionType action);
+  void RequestAction(MobileActionType action) override;
 
   // In bullet time the third-person model's muzzle and case ejection point, else the gun's.
   engine::Transform* GetMuzzlePeer() override;
@@ -106,7 +108,7 @@ class Player : public engine::CopyableComponent<Player, Agent> {
   void OnBeginCG(engine::SequenceDirector* cutscene, float skipDstTime);
   void OnEndCG();
   // Jumps the remembered cutscene to directorSkipDstTime, or to its end when that is 0.
-  void SkipCG();
+  void SkipCG() override;
   void DisplayStageName();
 
   // ---- State read by tests and the overlay --------------------------------------------------------

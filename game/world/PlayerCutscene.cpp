@@ -7,6 +7,7 @@
 #include "game/flow/UIEnums.h"
 #include "game/flow/UIFacadeComponent.h"
 #include "game/flow/messages/UIMessages.h"
+#include "game/flow/screens/ViewCombat.h"
 #include "game/world/Player.h"
 
 namespace {
@@ -19,12 +20,13 @@ void Send() {
 }  // namespace
 
 void Player::ShowCombatDisplay(bool show) {
-  // The display only switches its root; a closed display stays hidden, so that a take-over
-  // ending after the result does not bring it back over the result screen.
-  Daruvex::UI::View* view = Daruvex::UI::View::Get(static_cast<int>(UIType::VIEW_COMBAT));
-  engine::SceneObject* root = view != nullptr ? view->UIRoot() : nullptr;
-  if (root == nullptr) return;
-  root->SetActive(show && view->Active());
+  auto* combat = dynamic_cast<ViewCombat*>(Daruvex::UI::View::Get(static_cast<int>(UIType::VIEW_COMBAT)));
+  if (combat == nullptr) return;
+  if (show) {
+    combat->Show();
+  } else {
+    combat->Hide();
+  }
 }
 
 void Player::OnBeginBulletTime() {

@@ -1,6 +1,8 @@
 #include "game/world/PlayerInput.h"
 
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/PointerEventSystem.h"
 #include "framework/foundation/deviceinput/FingerTouch.h"
 #include "game/world/BulletTime.h"
 #include "game/world/Player.h"
@@ -15,6 +17,12 @@ void PlayerInput::OnCreate() { _player = GetComponent<Player>(); }
 bool PlayerInput::InputDisabled(const Player& player) const {
   const BulletTime* bulletTime = BulletTime::Instance();
   return (bulletTime != nullptr && bulletTime->InBulletTime()) || player.InCG || player.CombatFinished();
+}
+
+bool PlayerInput::PointerOnScreenElement() const {
+  // A click on an on-screen button (Aim, Tasks, Home) is the button's, not a shot.
+  const auto* pointers = GetWorld().GetSystem<engine::ui::PointerEventSystem>();
+  return pointers != nullptr && pointers->IsPointerOverUI();
 }
 
 void PlayerInput::ReadAxes() {
@@ -32,7 +40,7 @@ void PlayerInput::ReadAxes() {
   // Releases raise requests and never lower them; no key asks for a reload.
   if (engine::Input::GetKeyUp(engine::KeyCode::A)) _aim = true;
   if (engine::Input::GetKeyUp(engine::KeyCode::W)) _watch = true;
-  if (engine::Input::GetMouseButtonUp(0)) _shoot = true;
+  if (engine::Input::GetMouseButtonUp(0) && !PointerOnScreenElement()) _shoot = true;
   if (engine::Input::GetKeyUp(engine::KeyCode::D)) _dodge = true;
 }
 

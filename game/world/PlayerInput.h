@@ -42,6 +42,7 @@ class PlayerInput final : public engine::CopyableComponent<PlayerInput> {
   // Bullet time, a cutscene or the end of the combat.
   bool InputDisabled(const Player& player) const;
   void ReadAxes();
+  bool PointerOnScreenElement() const;
   void RunChecks(Player& player);
 
   engine::Ref<Player> _player;

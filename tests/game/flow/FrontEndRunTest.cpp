@@ -36,7 +36,7 @@ TEST(FrontEndRun, TheScriptedRoadReachesTheSelectedStageAndSavesTheMoves) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << trace;
   EXPECT_EQ(trace,
             "scene Startup 0\nmsg SPLASH_COMPLETED\nscene MainMenu 14\nmsg ENTER_SELECT_STAGE\nscene SelectStage 15\n"
-            "msg ENTER_STAGE\nscene Stage2 2\nquit\n");
+            "msg ENTER_STAGE\nscene Stage2 2\nmsg QUERY_MOBILE_BUTTONS_GROUP\nmsg QUERY_CRAFT\nquit\n");
   // Next, Next, Last from stage 1: stage 2 selected, stages 1 to 3 still unlocked.
   EXPECT_NE(ReadFile(dir / "data" / "prefs.json").find(R"({\"stageIdx\":2,\"stageIdxReachable\":3,)"),
             std::string::npos)

@@ -42,7 +42,10 @@ class InStageRun : public ::testing::Test {
 TEST_F(InStageRun, HomeLeavesTheStageForTheSelectionWithNothingPassed) {
   const auto [code, err] = Run("", "--headless");
   ASSERT_EQ(code, 0) << err;
-  EXPECT_EQ(err, "scene Startup 0\nscene MainMenu 14\nscene SelectStage 15\nscene Stage1 1\nscene SelectStage 15\nquit\n");
+  EXPECT_EQ(err,
+            "scene Startup 0\nmsg SPLASH_COMPLETED\nscene MainMenu 14\nmsg ENTER_SELECT_STAGE\nscene SelectStage 15\n"
+            "msg ENTER_STAGE\nscene Stage1 1\nmsg QUERY_MOBILE_BUTTONS_GROUP\nmsg QUERY_CRAFT\nmsg QUERY_TASK\n"
+            "msg ENTER_SELECT_STAGE\nscene SelectStage 15\nquit\n");
   EXPECT_NE(Saved().find(R"({\"stageIdx\":1,\"stageIdxReachable\":1,)"), std::string::npos) << Saved();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A stage loaded under the game's own UI, for the in-stage screens: a stand-in for the player's
-// controls on the stage's "Player" object, and every UI message the game sends recorded.
+// controls in place of the stage's own player, and every UI message the game sends recorded.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -57,9 +57,15 @@ class InStageWorld : public FlowWorld {
     loader->LoadScene(stageIdx);
     world->Step();
     FakePlayer* player = nullptr;
+    engine::SceneObject* object = UI().PlayerObject();
+    if (object == nullptr) throw std::logic_error("no player in stage " + std::to_string(stageIdx));
+    // The stand-in takes the stage's own player's place.
+    std::vector<engine::Component*> own;
+    for (const auto& component : object->Components()) {
+      if (dynamic_cast<PlayerControls*>(component.get()) != nullptr) own.push_back(component.get());
+    }
+    for (engine::Component* component : own) world->DestroyImmediate(*component);
     if (cover >= 0) {
-      engine::SceneObject* object = UI().PlayerObject();
-      if (object == nullptr) throw std::logic_error("no player in stage " + std::to_string(stageIdx));
       player = &object->AddComponent<FakePlayer>();
       player->cover = cover > 0;
     }

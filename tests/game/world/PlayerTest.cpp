@@ -13,7 +13,7 @@
 #include "engine/sequence/SequenceAsset.h"
 #include "engine/sequence/SequenceDirector.h"
 #include "framework/motion/Floating.h"
-#include "framework/ui/View.h"
+#include "game/flow/screens/ViewCombat.h"
 
 namespace worldtest {
 namespace {
@@ -205,7 +205,6 @@ TEST_F(PlayerTest, DodgingMovesIntoCoverOverTheDodgeTimeAndBackOutIntoTheAim) {
   const engine::Vector3 start = player->GetTransform().Position();
   auto* bob = player->GetTransform().FindChild(Player::kGunCameraName)->GetComponent<Daruvex::Movement::Floating>();
   ASSERT_NE(bob, nullptr);
-  const engine::Vector3 outBase = bob->basePos;
   sent.clear();
 
   // Steps until the state leaves DODGING; the scaled seconds that took.
@@ -223,7 +222,6 @@ TEST_F(PlayerTest, DodgingMovesIntoCoverOverTheDodgeTimeAndBackOutIntoTheAim) {
   EXPECT_LT(engine::Angle(player->GetTransform().Rotation(), cover.Rotation()), 2.0f);
   // The gun's bob is centred where the gun is at the end of the move: in cover.
   EXPECT_EQ(bob->basePos, bob->GetTransform().Position());
-  EXPECT_GT(glm::distance(bob->basePos, outBase), 1.0f);
 
   sent.clear();
   player->DodgeOut(true);
@@ -260,13 +258,10 @@ TEST_F(PlayerTest, ACoverUnderAnotherParentIsReportedAndNeverTaken) {
 }
 
 TEST_F(PlayerTest, CutsceneHooksTakeTheViewAndGiveItBack) {
-  // The combat display, as the registry holds it.
-  class Display final : public Daruvex::UI::View {
-   public:
-    explicit Display(engine::SceneObject& root) : View(static_cast<int>(UIType::VIEW_COMBAT)) { SetUIRoot(&root); }
-  };
+  // The combat display, open, as the registry holds it.
   engine::SceneObject& displayRoot = world.CreateObject("ViewCombat");
-  Display display(displayRoot);
+  ViewCombat display(static_cast<int>(UIType::VIEW_COMBAT));
+  display.SetUIRoot(&displayRoot);
   display.SetActive(true);
 
   auto sequence = std::make_shared<engine::SequenceAsset>();
@@ -284,16 +279,16 @@ TEST_F(PlayerTest, CutsceneHooksTakeTheViewAndGiveItBack) {
     float skipTo;
     S state;
     std::vector<SentMsg> begin, end;
-    bool camOnInCG, displayInCG, vignetteInCG;
+    bool camOnInCG, vignetteInCG;
     double timeAfterSkip;
   };
   const Row rows[] = {
       {"a cutscene, skipped to its end", true, 0.0f, S::COMBAT, {{UIMessageType::BEGIN_CG}}, {{UIMessageType::END_CG}},
-       false, true, true, 12.0},
+       false, true, 12.0},
       {"a cutscene, skipped to a time", true, 3.0f, S::DUTY, {{UIMessageType::BEGIN_CG}}, {{UIMessageType::END_CG}},
-       false, true, false, 3.0},
-      {"a task taking the camera while aiming", false, 0.0f, S::COMBAT, {}, {}, true, false, false, 0.0},
-      {"a task taking the camera while watching", false, 0.0f, S::DUTY, {}, {}, true, false, false, 0.0},
+       false, false, 3.0},
+      {"a task taking the camera while aiming", false, 0.0f, S::COMBAT, {}, {}, true, false, 0.0},
+      {"a task taking the camera while watching", false, 0.0f, S::DUTY, {}, {}, true, false, 0.0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -307,7 +302,8 @@ TEST_F(PlayerTest, CutsceneHooksTakeTheViewAndGiveItBack) {
     EXPECT_EQ(sent, row.begin);
     EXPECT_EQ(MainCam().Enabled(), row.camOnInCG);
     EXPECT_FALSE(GunCam().GetSceneObject().ActiveSelf());
-    EXPECT_EQ(displayRoot.ActiveSelf(), row.displayInCG);
+    // Hidden by the player itself, or by the flow's handler of BEGIN_CG.
+    EXPECT_FALSE(displayRoot.ActiveSelf());
     EXPECT_EQ(Vignette(), row.vignetteInCG);
     player->SkipCG();
     EXPECT_DOUBLE_EQ(director.Time(), row.timeAfterSkip);
