@@ -8,7 +8,8 @@
 //
 // The input component on the same object calls the stance operations every frame; each refuses
 // what the present state does not allow, so a request can always be made. The UI flow reaches
-// the player through its controls: the cover question, the buttons' requests and the skip.
+// the player through its controls: the cover question, the buttons' requests and the skip; the
+// cutscene clips through its cutscene hooks.
 #include <string>
 
 #include "engine/assets/AssetRef.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Texture.h"
 #include "game/flow/PlayerControls.h"
 #include "game/flow/UIEnums.h"
+#include "game/flow/cutscene/CutscenePlayer.h"
 #include "game/world/Agent.h"
 #include "game/world/PlayerShotEffectWithNoSilencer.h"
 
@@ -31,7 +33,7 @@ class Camera;
 class SequenceDirector;
 }  // namespace engine
 
-class Player : public engine::CopyableComponent<Player, Agent>, public PlayerControls {
+class Player : public engine::CopyableComponent<Player, Agent>, public PlayerControls, public CutscenePlayer {
  public:
   // The player's child whose bob follows the player into and out of cover.
   static constexpr const char* kGunCameraName = "GunCamera";
@@ -105,11 +107,13 @@ class Player : public engine::CopyableComponent<Player, Agent>, public PlayerCon
 
   // Cutscene mode. With a director the UI flow swaps the combat display for the cutscene overlay;
   // without one (a task taking the camera) the player hides and shows the combat display itself.
-  void OnBeginCG(engine::SequenceDirector* cutscene, float skipDstTime);
-  void OnEndCG();
+  void OnBeginCG(engine::SequenceDirector* cutscene, float skipDstTime) override;
+  void OnEndCG() override;
   // Jumps the remembered cutscene to directorSkipDstTime, or to its end when that is 0.
   void SkipCG() override;
-  void DisplayStageName();
+  void DisplayStageName() override;
+  // The scope camera, which a cutscene's final shot is left on.
+  engine::Camera* MainCam() const override;
 
   // ---- State read by tests and the overlay --------------------------------------------------------
   float RotX() const { return _rotX; }

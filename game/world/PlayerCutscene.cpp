@@ -75,3 +75,5 @@ void Player::SkipCG() {
 }
 
 void Player::DisplayStageName() { Send<MsgDisplayStageName>(); }
+
+engine::Camera* Player::MainCam() const { return mainCam.Get(); }

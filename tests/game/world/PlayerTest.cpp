@@ -299,6 +299,7 @@ TEST_F(PlayerTest, CutsceneHooksTakeTheViewAndGiveItBack) {
     sent.clear();
     player->OnBeginCG(row.withDirector ? &director : nullptr, row.skipTo);
     EXPECT_TRUE(player->InCG);
+    EXPECT_EQ(player->MainCam(), &MainCam()) << "the camera a final shot is left on";
     EXPECT_EQ(sent, row.begin);
     EXPECT_EQ(MainCam().Enabled(), row.camOnInCG);
     EXPECT_FALSE(GunCam().GetSceneObject().ActiveSelf());
