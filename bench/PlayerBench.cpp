@@ -7,52 +7,20 @@
 #include <memory>
 
 #include "FrameLoop.h"
-#include "engine/animation/AnimationTypes.h"
-#include "engine/assets/AssetCache.h"
-#include "engine/assets/MediaAssetLoaders.h"
-#include "engine/audio/AudioTypes.h"
+#include "GameBenchWorld.h"
 #include "engine/content/ContentLibrary.h"
-#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Display.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiSetup.h"
-#include "engine/ui/UiTypes.h"
-#include "framework/foundation/FoundationTypes.h"
-#include "framework/motion/MotionTypes.h"
-#include "game/flow/AssetDataMgr.h"
-#include "game/flow/GameFlowTypes.h"
-#include "game/flow/UIFlowTypes.h"
-#include "game/world/BulletMgr.h"
-#include "game/world/GameWorldTypes.h"
 #include "game/world/Player.h"
 
 namespace {
 
 using engine::Vector3;
-
-void RegisterTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  engine::TypeRegistry& t = engine::TypeRegistry::Global();
-  engine::RegisterRenderTypes(t);
-  engine::RegisterAnimationTypes(t);
-  engine::RegisterAudioTypes(t);
-  engine::RegisterPhysicsTypes(t);
-  engine::ui::RegisterUiTypes(t);
-  Daruvex::RegisterFoundationTypes(t);
-  Daruvex::RegisterMotionTypes(t);
-  RegisterGameWorldTypes(t);
-  RegisterGameFlowTypes(t);
-  RegisterUIFlowTypes(t);
-}
 
 // Sweeps the mouse back and forth and rolls the wheel, as a hand on the desk would.
 class MouseHand final : public engine::Component {
@@ -73,29 +41,11 @@ struct Range {
   Player* player = nullptr;
 
   explicit Range(bool aiming) {
-    RegisterTypes();
-    world.AddSystem<engine::PreferencesStore>(std::filesystem::path());
+    engine::ContentLibrary& content = bench::AddGameContent(world);
     world.AddSystem<engine::DisplaySystem>(1280, 720);
     engine::ui::InstallUi(world);
     engine::GuiSystem::Of(world);
-    auto& content = world.AddSystem<engine::ContentLibrary>(world, std::filesystem::path(VORLAT_SOURCE_DIR) / "content",
-                                                            engine::TypeRegistry::Global());
-    content.InstallFallbackCloner();
-    engine::RegisterAudioAssetLoaders(engine::AssetCache::Of(world));
-    engine::MediaAssetLoaders::Register(engine::AssetCache::Of(world));
-    content.Build();
-
-    engine::SceneObject& managers = world.CreateObjectAsleep("Managers", nullptr);
-    auto& data = managers.AddComponent<AssetDataMgr>();
-    for (auto [type, name] : {std::pair{AssetDataType::WEAPON, "AssetWeapon"}, std::pair{AssetDataType::Stage, "AssetStage"}}) {
-      auto entry = std::make_shared<AssetData>();
-      entry->assetDataType = type;
-      entry->assetObj = name;
-      data.assets.push_back(entry);
-    }
-    data._initStageIdx = data._initStageIdxReachable = 1;
-    data._maxStageIdx = 13;
-    managers.AddComponent<BulletMgr>();
+    engine::SceneObject& managers = bench::AddGameManagers(world);
     managers.AddComponent<MouseHand>().input = &world.GetSystem<engine::InputSystem>()->State();
     world.Awaken(managers);
 
