@@ -1,5 +1,5 @@
 // The player plays, on a touch device: a drag turns the scope, a pinch zooms, the on-screen
-// buttons aim, shoot and dodge, and the shot reaches a target down range.
+// buttons aim, shoot and dodge, and the shot kills a soldier down range.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +8,7 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/audio/AudioSystem.h"
 #include "framework/foundation/deviceinput/FingerTouch.h"
+#include "game/world/Npc.h"
 
 namespace worldtest {
 namespace {
@@ -74,22 +75,23 @@ TEST_F(PlayerStage, DragTurnsPinchZoomsShootFiresWithTheCooldownAndDodgeTakesCov
   for (int i = 0; i < 12; ++i) Pinch(0.5f);
   EXPECT_FLOAT_EQ(MainCam().fieldOfView, 5.0f);
 
-  // A target where the scope points, 60 units out.
+  // A soldier where the scope points, 40 units out, facing the player.
   const engine::Transform& view = MainCam().GetTransform();
-  CountingHit& target = Target("Target", view.Position() + view.Forward() * 60.0f, engine::Vector3(1.0f, 2.0f, 1.0f));
+  engine::Vector3 at = view.Position() + view.Forward() * 40.0f;
+  at.y = 0.0f;
+  Npc& soldier = SpawnAs<Npc>("Soldier", at, engine::EulerAngles(view.Rotation()).y + 180.0f);
   Frames(35);
-  EXPECT_NEAR(player->DistToTargetInAimScope(), 59.5f, 0.1f) << "the range finder reads the target";
+  EXPECT_NEAR(player->DistToTargetInAimScope(), 40.0f, 1.0f) << "the range finder reads the soldier";
 
   Press(MobileActionType::SHOOT);
   EXPECT_EQ(Shots(), 1) << Errors();
   Press(MobileActionType::SHOOT);
   EXPECT_EQ(Shots(), 1) << "within the cooldown";
   RunFor(0.25f);
-  EXPECT_EQ(target.hits.size(), 1u) << Errors();
+  EXPECT_EQ(soldier.agentState, AgentState::HIT) << Errors();
+  EXPECT_TRUE(soldier.isDead) << "a shot in the body or the head kills";
   Press(MobileActionType::SHOOT);
-  EXPECT_EQ(Shots(), 2);
-  RunFor(0.25f);
-  EXPECT_EQ(target.hits.size(), 2u);
+  EXPECT_EQ(Shots(), 2) << "the cooldown is over";
 
   // Dodge while aiming: watch, then into cover; aim again from cover: out, then aiming.
   sent.clear();
