@@ -178,9 +178,20 @@ void Player::Shoot() {
   if (!useSilencer) StartRoutine(AffectNpcForShot(shotEffect));
 }
 
-engine::Transform* Player::GetMuzzlePeer() { return MuzzlePeer(); }
+// While bullet time shows the third-person model firing, the flash and the case come from it.
+engine::Transform* Player::GetMuzzlePeer() {
+  if (InBulletTime()) {
+    if (engine::Transform* muzzle = BulletTime::Instance()->player3rd.MuzzlePeer(useSilencer)) return muzzle;
+  }
+  return MuzzlePeer();
+}
 
-engine::Transform* Player::GetCapsule() { return gunCapsule.Get(); }
+engine::Transform* Player::GetCapsule() {
+  if (InBulletTime()) {
+    if (engine::Transform* capsule = BulletTime::Instance()->player3rd.capsule.Get()) return capsule;
+  }
+  return gunCapsule.Get();
+}
 
 void Player::VisitFields(engine::FieldVisitor& v) {
   Agent::VisitFields(v);

@@ -23,6 +23,7 @@
 #include "game/flow/UIEnums.h"
 #include "game/flow/cutscene/CutscenePlayer.h"
 #include "game/world/Agent.h"
+#include "game/world/BulletTimePlayer.h"
 #include "game/world/PlayerShotEffectWithNoSilencer.h"
 
 class AnimParamsPlayer;
@@ -33,7 +34,10 @@ class Camera;
 class SequenceDirector;
 }  // namespace engine
 
-class Player : public engine::CopyableComponent<Player, Agent>, public PlayerControls, public CutscenePlayer {
+class Player : public engine::CopyableComponent<Player, Agent>,
+               public PlayerControls,
+               public CutscenePlayer,
+               public BulletTimePlayer {
  public:
   // The player's child whose bob follows the player into and out of cover.
   static constexpr const char* kGunCameraName = "GunCamera";
@@ -102,8 +106,8 @@ class Player : public engine::CopyableComponent<Player, Agent>, public PlayerCon
   engine::Transform* GetMuzzlePeer() override;
   engine::Transform* GetCapsule() override;
   // Bullet time shows the shot from its own camera: the player's cameras go out and come back.
-  void OnBeginBulletTime();
-  void OnEndBulletTime();
+  void OnBeginBulletTime() override;
+  void OnEndBulletTime() override;
 
   // Cutscene mode. With a director the UI flow swaps the combat display for the cutscene overlay;
   // without one (a task taking the camera) the player hides and shows the combat display itself.

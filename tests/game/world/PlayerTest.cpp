@@ -13,6 +13,7 @@
 #include "engine/sequence/SequenceAsset.h"
 #include "engine/sequence/SequenceDirector.h"
 #include "framework/motion/Floating.h"
+#include "game/world/Shell.h"
 #include "game/flow/screens/ViewCombat.h"
 
 namespace worldtest {
@@ -338,6 +339,38 @@ TEST_F(PlayerTest, BulletTimePutsThePlayersCamerasOutAndBack) {
   player->OnEndBulletTime();
   EXPECT_TRUE(MainCam().Enabled());
   EXPECT_TRUE(GunCam().GetSceneObject().ActiveSelf());
+}
+
+TEST_F(PlayerTest, AShotThatStartsBulletTimeShowsItsFlashAndCaseAtTheThirdPersonModel) {
+  MakePlayer();
+  // The third-person model bullet time shows firing, with its own muzzle and case ejection point.
+  engine::SceneObject& model = world.CreateObject("Player3rd");
+  model.GetTransform().SetPosition(engine::Vector3(20.0f, 0.0f, -5.0f));
+  engine::SceneObject& muzzle = world.CreateObject("Muzzle", model.GetTransform());
+  muzzle.GetTransform().SetLocalPosition(engine::Vector3(0.0f, 1.4f, 0.8f));
+  engine::SceneObject& capsule = world.CreateObject("Capsule", model.GetTransform());
+  capsule.GetTransform().SetLocalPosition(engine::Vector3(0.1f, 1.45f, 0.2f));
+  bulletTime->player3rd.muzzlePeerNoSilencer = &muzzle.GetTransform();
+  bulletTime->player3rd.capsule = &capsule.GetTransform();
+  // A character far down range, whose every predicted hit is shown in bullet time.
+  engine::SceneObject& enemy = world.CreateObject("Enemy");
+  enemy.AddComponent<Marksman>().rateOfShowBulletTimeOnHit = 100;
+  Target("EnemyBody", engine::Vector3(0.0f, 1.5f, 150.0f), engine::Vector3(2.0f, 4.0f, 2.0f), &enemy);
+
+  player->Aim();
+  player->Shoot();
+  ASSERT_TRUE(bulletTime->InBulletTime()) << Errors();
+  ASSERT_NE(player->MuzzleFlash(), nullptr);
+  EXPECT_EQ(player->MuzzleFlash()->GetTransform().Position(), muzzle.GetTransform().Position());
+  std::vector<Shell*> shells;
+  world.FindObjectsOfType(shells);
+  ASSERT_EQ(shells.size(), 1u);
+  EXPECT_EQ(shells[0]->GetTransform().Position(), capsule.GetTransform().Position());
+
+  // Outside bullet time the gun's own points.
+  bulletTime->StopBulletTime();
+  EXPECT_EQ(player->GetMuzzlePeer(), player->MuzzlePeer());
+  EXPECT_EQ(player->GetCapsule(), player->gunCapsule.Get());
 }
 
 TEST_F(PlayerTest, TheRangeFinderMeasuresWhileAimingEveryHalfSecond) {
