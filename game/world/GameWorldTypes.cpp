@@ -15,6 +15,7 @@
 #include "game/world/BulletHitCharacters.h"
 #include "game/world/BulletHitCutscenes.h"
 #include "game/world/BulletHitProps.h"
+#include "game/world/BulletHitRoles.h"
 #include "game/world/BulletHitVehicle.h"
 #include "game/world/BulletMgr.h"
 #include "game/world/BulletTime.h"
@@ -61,6 +62,10 @@ void RegisterGameWorldTypes(engine::TypeRegistry& registry) {
   registry.Register<BulletHitHostageVillain>("BulletHitHostageVillain");
   registry.Register<BulletHitJack>("BulletHitJack");
   registry.Register<BulletHitVehicle>("BulletHitVehicle");
+  registry.Register<BulletHitBadGuy>("BulletHitBadGuy");
+  registry.Register<BulletHitHostage>("BulletHitHostage");
+  registry.Register<BulletHitBus>("BulletHitBus");
+  registry.Register<BulletHitHostageVillainRange>("BulletHitHostageVillainRange");
   registry.Register<BulletHitAlexCar>("BulletHitAlexCar");
   registry.Register<BulletHitAlexGlass>("BulletHitAlexGlass");
   registry.Register<BulletHitBomb>("BulletHitBomb");
