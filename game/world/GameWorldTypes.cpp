@@ -22,6 +22,7 @@
 #include "game/world/Civilian.h"
 #include "game/world/Cover.h"
 #include "game/world/FallAndDisappear.h"
+#include "game/world/GameMovementTaskTypes.h"
 #include "game/world/HitFXMgr.h"
 #include "game/world/Npc.h"
 #include "game/world/Pedestrian.h"
@@ -92,4 +93,5 @@ void RegisterGameWorldTypes(engine::TypeRegistry& registry) {
   registry.Register<ArrowData>("ArrowData");
   registry.Register<ArrowMgr>("ArrowMgr");
   registry.Register<Arrow>("Arrow");
+  RegisterGameMovementTaskTypes(registry);
 }
