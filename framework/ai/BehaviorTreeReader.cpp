@@ -133,7 +133,7 @@ bool BehaviorTreeReader::Read(const pugi::xml_document& doc) {
 
 Task* BehaviorTreeReader::ReadNode(const pugi::xml_node& e, std::size_t index) {
   if (!IsElement(e, "Task")) {
-    engine::Log::Error("wrong data format");
+    engine::Log::Error(Located("wrong data format"));
     return nullptr;
   }
   path_.push_back(index);
@@ -150,6 +150,13 @@ Task* BehaviorTreeReader::ReadNode(const pugi::xml_node& e, std::size_t index) {
   return task;
 }
 
+std::string BehaviorTreeReader::Located(std::string_view message) const {
+  const std::string& document = asset_.DocumentName();
+  if (document.empty()) return std::string(message);
+  if (path_.empty()) return fmt::format("{0}: {1}", document, message);
+  return fmt::format("{0}: {1}: {2}", document, PathText(), message);
+}
+
 std::string BehaviorTreeReader::PathText() const {
   std::string text = pathRoot_;
   for (std::size_t i : path_) text += ".Task[" + std::to_string(i) + "]";
@@ -160,14 +167,14 @@ Task* BehaviorTreeReader::ReadTask(const pugi::xml_node& e) {
   const char* className = e.attribute("ClassName").value();
   Task* task = tree_.CreateTask(className);
   if (task == nullptr) {
-    engine::Log::Error(fmt::format("fail to create task instance for '{0}'.", className));
+    engine::Log::Error(Located(fmt::format("fail to create task instance for '{0}'.", className)));
     return nullptr;
   }
 
   if (task->TaskParams() != nullptr) {
     const char* text = e.attribute("TaskParams").value();
     if (*text == '\0') {
-      engine::Log::Error("invalid TaskParams.");
+      engine::Log::Error(Located("invalid TaskParams."));
     } else {
       std::unique_ptr<engine::Reflected> params = task->NewTaskParams();
       if (!ReadJson(text, *params, "TaskParams")) return nullptr;
@@ -179,7 +186,7 @@ Task* BehaviorTreeReader::ReadTask(const pugi::xml_node& e) {
 
   const char* nodeData = e.attribute("NodeData").value();
   if (*nodeData == '\0') {
-    engine::Log::Error("invalid NodeData.");
+    engine::Log::Error(Located("invalid NodeData."));
   } else if (!ReadJson(nodeData, task->nodeData, "NodeData")) {
     return nullptr;
   }
@@ -189,7 +196,7 @@ Task* BehaviorTreeReader::ReadTask(const pugi::xml_node& e) {
   for (pugi::xml_node child : e.children()) {
     if (child.type() != pugi::node_element) continue;
     if (!IsElement(child, "Task")) {
-      engine::Log::Error("wrong data format");
+      engine::Log::Error(Located("wrong data format"));
       continue;
     }
     Task* node = ReadNode(child, index++);
@@ -208,7 +215,7 @@ bool BehaviorTreeReader::ReadJson(const char* text, engine::Reflected& target, c
     problem = ex.what();
   }
   if (!problem) return true;
-  engine::Log::Warning(fmt::format("unreadable {0}: {1}", what, *problem));
+  engine::Log::Warning(Located(fmt::format("unreadable {0}: {1}", what, *problem)));
   failed_ = true;
   return false;
 }

@@ -3,6 +3,7 @@
 // get readers of their own, so nothing is shared between nested reads.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ai/BTJsonReader.h"
@@ -35,6 +36,9 @@ class BehaviorTreeReader {
   Task* ReadTask(const pugi::xml_node& e);
   // Where the element being read sits: "Trunk.Task[0].Task[2]".
   std::string PathText() const;
+  // The message as a problem of this document: one read from a file names the file and the
+  // element being read, as content errors do, so that a stage's log says which document to mend.
+  std::string Located(std::string_view message) const;
   // Overlays the JSON text on `target`; a failure fails the whole read.
   bool ReadJson(const char* text, engine::Reflected& target, const char* what);
   void BindSharedVariables(engine::Reflected& params);

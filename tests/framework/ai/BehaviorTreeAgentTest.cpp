@@ -147,5 +147,32 @@ TEST_F(AgentTest, AgentInASceneFileLoadsItsResourceDocumentAndTicksEveryFrame) {
   EXPECT_EQ(world.Find("Confused")->GetComponent<BehaviorTreeAgent>()->Tree(), nullptr);
 }
 
+// A shipped document with an unknown class or unreadable parameters is a fault of that document
+// alone: the log names its file and the place inside it, and every other tree of the scene runs.
+TEST_F(AgentTest, BrokenDocumentsAmongGoodOnesAreReportedByFileAndTheRestRuns) {
+  auto& library = world.AddSystem<engine::ContentLibrary>(
+      world, std::filesystem::path(VORLAT_SOURCE_DIR) / "tests/framework/ai/content", engine::TypeRegistry::Global());
+  auto& loader = world.AddSystem<engine::SceneLoader>(world, library);
+  engine::LogCapture log;
+  ASSERT_NE(loader.LoadScene("BtAgentsAmongBroken"), nullptr);
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "fail to get the type for 'Vanished'"), 1);
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "resources/BTAssets/unknown_class.xml: Trunk.Task[0].Task[0].Task[0]: "
+                                                        "fail to create task instance for 'Vanished'."),
+            1);
+  EXPECT_EQ(log.CountContaining(engine::LogKind::WARNING,
+                                "resources/BTAssets/bad_params.xml: Trunk.Task[0].Task[0]: unreadable TaskParams: "),
+            1);
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "resources/BTAssets/bad_params.xml: deserialization failure."), 1);
+  EXPECT_EQ(log.Count(engine::LogKind::ERROR), 3);
+
+  const auto probeOf = [&](const char* name) { return FirstProbe(world.Find(name)->GetComponent<BehaviorTreeAgent>()->Tree()); };
+  EXPECT_EQ(world.Find("Garbled")->GetComponent<BehaviorTreeAgent>()->Tree(), nullptr);
+  world.StepFrames(5);
+  for (const char* name : {"Walker", "Forgetful", "Runner"}) {
+    ASSERT_NE(probeOf(name), nullptr) << name;
+    EXPECT_EQ(probeOf(name)->runs, 5) << name << " runs on";
+  }
+}
+
 }  // namespace
 }  // namespace Daruvex::AI::BT
