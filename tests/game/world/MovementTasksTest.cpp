@@ -281,6 +281,24 @@ TEST_F(MovementTasksTest, SeekingASoundGoesThereConfusedAndDealsWithItOnArrival)
   EXPECT_FLOAT_EQ(Moving(npc), 0.0f);
 }
 
+TEST_F(MovementTasksTest, ASentryWalksToASoundThenSearchesThere) {
+  const Vector3 sound(6.0f, 0.0f, -4.0f);
+  Npc& npc = Soldier("Sentry", Vector3(0.0f),
+                     TaskXml("Daruvex.AI.BT.Sequence", 0, "",
+                             TaskXml("MySeekSound", 1, "{}") +
+                                 TaskXml("MySearch", 2, "{\"minWanderDistance\":3,\"maxWanderDistance\":4}")),
+                     0.0f, [&](Npc& n) { n.hear->hearSoundData = {true, sound, MakeSoundType::UNKNOWN}; });
+  MySearchImpl* search = Logic<MySearch>(npc.GetSceneObject());
+  ASSERT_NE(search, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return !npc.hear->hearSoundData.soundHeard; }, 10.0f)) << Errors();
+  EXPECT_LT(Flat(At(npc), sound), 0.6f);
+  world.StepFrames(30);
+  EXPECT_EQ(npc.arrowType, ArrowType::CONFUSE) << "searching";
+  EXPECT_EQ(npc.agentState, AgentState::COMBAT);
+  EXPECT_FLOAT_EQ(npc.NavMeshAgent()->speed, 3.0f);
+  EXPECT_LT(Flat(npc.NavMeshAgent()->Destination(), sound), 4.0f + 0.6f) << "round where the sound was";
+}
+
 TEST_F(MovementTasksTest, TheGuardWalksBackToThePostItWokeAtAndReusesIt) {
   const Vector3 post(4.0f, 0.0f, -3.0f);
   Npc& npc = Soldier("Guard", post, TaskXml("MyGuard", 0, "{}"), 90.0f);
