@@ -26,6 +26,12 @@ ProbeImpl* FirstProbe(BehaviorTree* tree) {
 class AgentTest : public ::testing::Test {
  protected:
   void SetUp() override { RegisterTestBtTypes(); }
+  // A scene of tests/framework/ai/content, whose agents read their documents from its resources.
+  engine::Scene* LoadContentScene(const char* name) {
+    auto& library = world.AddSystem<engine::ContentLibrary>(
+        world, std::filesystem::path(VORLAT_SOURCE_DIR) / "tests/framework/ai/content", engine::TypeRegistry::Global());
+    return world.AddSystem<engine::SceneLoader>(world, library).LoadScene(name);
+  }
   engine::World world;
 };
 
@@ -114,11 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A scene file with agents whose documents come from content/resources/BTAssets.
 TEST_F(AgentTest, AgentInASceneFileLoadsItsResourceDocumentAndTicksEveryFrame) {
-  auto& library = world.AddSystem<engine::ContentLibrary>(
-      world, std::filesystem::path(VORLAT_SOURCE_DIR) / "tests/framework/ai/content", engine::TypeRegistry::Global());
-  auto& loader = world.AddSystem<engine::SceneLoader>(world, library);
   engine::LogCapture log;
-  ASSERT_NE(loader.LoadScene("BtAgents"), nullptr);
+  ASSERT_NE(LoadContentScene("BtAgents"), nullptr);
   EXPECT_EQ(log.Count(engine::LogKind::ERROR), 1);
   // The failure names its document, as content errors do.
   EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "resources/BTAssets/broken.xml: deserialization failure."), 1);
@@ -150,11 +153,8 @@ TEST_F(AgentTest, AgentInASceneFileLoadsItsResourceDocumentAndTicksEveryFrame) {
 // A shipped document with an unknown class or unreadable parameters is a fault of that document
 // alone: the log names its file and the place inside it, and every other tree of the scene runs.
 TEST_F(AgentTest, BrokenDocumentsAmongGoodOnesAreReportedByFileAndTheRestRuns) {
-  auto& library = world.AddSystem<engine::ContentLibrary>(
-      world, std::filesystem::path(VORLAT_SOURCE_DIR) / "tests/framework/ai/content", engine::TypeRegistry::Global());
-  auto& loader = world.AddSystem<engine::SceneLoader>(world, library);
   engine::LogCapture log;
-  ASSERT_NE(loader.LoadScene("BtAgentsAmongBroken"), nullptr);
+  ASSERT_NE(LoadContentScene("BtAgentsAmongBroken"), nullptr);
   EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "fail to get the type for 'Vanished'"), 1);
   EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "resources/BTAssets/unknown_class.xml: Trunk.Task[0].Task[0].Task[0]: "
                                                         "fail to create task instance for 'Vanished'."),
