@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the character templates beside this script: Soldier.json (a rifleman) and Civilian.json
-(an unarmed bystander), both built on the humanoid rig (HumanoidRig.json, MakeHumanoidRig.py).
+"""Writes the character templates beside this script: Soldier.json (a rifleman), Civilian.json
+(an unarmed bystander) and Pedestrian.json (a walker in a street's stream, with a hidden tattoo that
+marks the one the player must find), all built on the humanoid rig (HumanoidRig.json,
+MakeHumanoidRig.py).
 
 Each is an instance of the rig whose overrides make it a character:
 - every bone becomes a hit box: a collider matching the bone's shape, tagged "Head", "Body" or "Limb"
@@ -39,6 +41,8 @@ COLOURS = {
     "Shirt": (0.70, 0.55, 0.45),
     "Jeans": (0.20, 0.28, 0.45),
     "Hair": (0.20, 0.14, 0.08),
+    "Coat": (0.36, 0.30, 0.26),
+    "Ink": (0.05, 0.10, 0.30),
 }
 TAGS = {"Head": "Head", "Neck": "Body", "Chest": "Body", "Spine": "Body", "Hips": "Body"}
 MASSES = {"Hips": 12.0, "Spine": 8.0, "Chest": 13.0, "Head": 5.0, "UpperArm": 2.0, "LowerArm": 2.0,
@@ -208,12 +212,12 @@ def navigation():
     ]
 
 
-def character(name, tag, role, role_fields, looks, appearance):
+def character(name, tag, role, role_fields, looks, appearance, extra=(), children=()):
     head = PATHS["Head"]
     components = [
         {"type": "AnimParamsNpc"},
         {"type": "AudioSource", "fields": {"playOnCreate": False, "spatialBlend": 1.0}},
-    ] + navigation() + [
+    ] + list(extra) + navigation() + [
         {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/Idle"}},
         {"type": "Daruvex.Effect.RagDoll"},
         {"type": "Appearance", "fields": {k: [PATHS[b] + "/" + n for b, n in v] for k, v in appearance.items()}},
@@ -225,6 +229,8 @@ def character(name, tag, role, role_fields, looks, appearance):
     overrides += looks
     template = {"root": {"template": "HumanoidRig", "name": name, "tag": tag, "components": components,
                          "overrides": overrides}}
+    if children:
+        template["root"]["children"] = list(children)
     with open(os.path.join(HERE, name + ".json"), "w") as f:
         f.write(rig.compact(template) + "\n")
 
@@ -266,6 +272,28 @@ def civilian():
     character("Civilian", "Civilian", "Civilian", fields, looks, appearance)
 
 
+def pedestrian():
+    chest, hips = rig.SHAPES["Chest"], rig.SHAPES["Hips"]
+    looks = [{"path": PATHS["Head"], "children": [
+        look("Hair", "Sphere", (0.0, 0.18, -0.02), (0.23, 0.16, 0.25), "Hair", False)]}]
+    looks += alternatives("Chest", [look("Coat", chest[0], chest[1], chest[2], "Coat", False),
+                                    look("Shirt", chest[0], chest[1], chest[2], "Shirt", False)])
+    looks += alternatives("Hips", [look("Jeans", hips[0], hips[1], hips[2], "Jeans", False)])
+    # The tattoo: a dark patch on the outside of the right forearm, shown only on the marked target.
+    looks.append({"path": PATHS["RightLowerArm"], "children": [
+        look("Tatoo", "Cube", (0.055, -0.12, 0.0), (0.01, 0.08, 0.05), "Ink", False)]})
+    appearance = {"_heads": [("Head", "Hair")], "_bodies": [("Chest", "Coat"), ("Chest", "Shirt")],
+                  "_legs": [("Hips", "Jeans")]}
+    # What touches a street's exit trigger and tells the pedestrian he got away: a small ball
+    # between the feet, carried by a kinematic body on the root. It lies on the layer bullets never
+    # hit, so shots still meet the hit boxes.
+    body = {"type": "RigidBody", "fields": {"isKinematic": True}}
+    feet = {"name": "Feet", "layer": "Bullet", "transform": {"position": vec((0.0, 0.15, 0.0))},
+            "components": [{"type": "SphereCollider", "fields": {"radius": 0.15}}]}
+    character("Pedestrian", "Civilian", "Pedestrian", {}, looks, appearance, extra=[body], children=[feet])
+
+
 if __name__ == "__main__":
     soldier()
     civilian()
+    pedestrian()

@@ -6,6 +6,7 @@
 #include "game/world/AnimParamsPlayer.h"
 #include "game/world/Appearance.h"
 #include "game/world/Arrow.h"
+#include "game/world/ArrangePeople.h"
 #include "game/world/ArrowData.h"
 #include "game/world/ArrowMgr.h"
 #include "game/world/BadGuy.h"
@@ -22,6 +23,7 @@
 #include "game/world/Civilian.h"
 #include "game/world/Cover.h"
 #include "game/world/FallAndDisappear.h"
+#include "game/world/Fly.h"
 #include "game/world/GameMovementTaskTypes.h"
 #include "game/world/HitFXMgr.h"
 #include "game/world/Npc.h"
@@ -94,4 +96,6 @@ void RegisterGameWorldTypes(engine::TypeRegistry& registry) {
   registry.Register<ArrowMgr>("ArrowMgr");
   registry.Register<Arrow>("Arrow");
   RegisterGameMovementTaskTypes(registry);
+  registry.Register<Fly>("Fly");
+  registry.Register<ArrangePeople>("ArrangePeople");
 }
