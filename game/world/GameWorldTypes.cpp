@@ -38,6 +38,7 @@
 #include "game/world/ShootData.h"
 #include "game/world/SoundMaker.h"
 #include "game/world/SpriteFX.h"
+#include "game/world/StageConditions.h"
 #include "game/world/Vehicle.h"
 #include "game/world/Villain.h"
 #include "game/world/WeaponData.h"
@@ -98,4 +99,5 @@ void RegisterGameWorldTypes(engine::TypeRegistry& registry) {
   RegisterGameMovementTaskTypes(registry);
   registry.Register<Fly>("Fly");
   registry.Register<ArrangePeople>("ArrangePeople");
+  Daruvex::AI::BT::RegisterStageConditions(registry);
 }

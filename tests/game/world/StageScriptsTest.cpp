@@ -9,15 +9,19 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/content/JsonValue.h"
 #include "engine/core/SceneObject.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "framework/ai/BehaviorTreeAgent.h"
+#include "framework/ai/BehaviorTreeAsset.h"
 #include "framework/foundation/extend/SceneObjectExtend.h"
 #include "game/world/ArrangePeople.h"
 #include "game/world/Pedestrian.h"
+#include "game/world/StageConditions.h"
+#include "tests/framework/ai/BtTestTypes.h"
 #include "engine/core/Transform.h"
 #include "engine/math/VectorMath.h"
 #include "framework/motion/PathMgr.h"
@@ -231,6 +235,86 @@ TEST_F(ArrangePeopleTest, BrokenListsAreReportedAndNothingBreaks) {
       EXPECT_TRUE(p._andrew->GetSceneObject().ActiveSelf());
     }
     world.DestroyImmediate(p.GetSceneObject());
+  }
+}
+
+// ---- The stage's questions ------------------------------------------------------------------------
+
+// The three conditions as a stage's controller tree names them, each the one task of a tree that
+// restarts every turn, asking the ArrangePeople of the object "People".
+class StageConditionsTest : public ArrangePeopleTest {
+ protected:
+  using Task = Daruvex::AI::BT::Task;
+  using TaskStatus = Daruvex::AI::BT::TaskStatus;
+
+  Task* Condition(engine::SceneObject& owner, const std::string& cls, const std::string& people) {
+    namespace bt = Daruvex::AI::BT;
+    const std::string params = people.empty() ? "" : R"({"people":{"_dynamic":false,"name":"0:)" + people + R"("}})";
+    const std::string xml = bt::testing::TreeXml(bt::testing::TaskXml("Daruvex.AI.BT." + cls, 0, params), "",
+                                                 R"({"restartOnTurnCompleted":true,"shareVariableNames":[]})");
+    auto& agent = owner.AddComponent<bt::BehaviorTreeAgent>(std::make_shared<bt::BehaviorTreeAsset>(xml));
+    bt::BehaviorTree* tree = agent.Tree();
+    return tree != nullptr && tree->Tasks().size() > 1 ? tree->Tasks()[1].get() : nullptr;
+  }
+};
+
+TEST_F(StageConditionsTest, TheyAskTheStreamNamedByPeople) {
+  BuildStreet(3);
+  engine::SceneObject& controller = world.CreateObject("StageController");
+  Task* escaped = Condition(controller, "IsAndrewEscaped", "People");
+  Task* killed = Condition(world.CreateObject("Killed"), "IsAndrewKilled", "People");
+  Task* innocent = Condition(world.CreateObject("Innocent"), "IsPedestrianKilled", "People");
+  ASSERT_NE(escaped, nullptr) << Errors();
+  ASSERT_NE(killed, nullptr) << Errors();
+  ASSERT_NE(innocent, nullptr) << Errors();
+  world.Step();
+  Pedestrian& target = *people->_andrew;
+  Pedestrian& other = *(people->_people[0].Get() == &target ? people->_people[1] : people->_people[0]);
+  struct Case {
+    const char* name;
+    AgentState target, other;
+    bool escaped, killed, innocent;
+  };
+  const Case cases[] = {
+      {"all walking", AgentState::DUTY, AgentState::DUTY, false, false, false},
+      {"the target got away", AgentState::ESCAPED, AgentState::DUTY, true, false, false},
+      {"the target shot", AgentState::HIT, AgentState::DUTY, false, true, false},
+      {"an innocent shot", AgentState::DUTY, AgentState::HIT, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    target.agentState = c.target;
+    other.agentState = c.other;
+    world.Step();
+    EXPECT_EQ(escaped->Status(), c.escaped ? TaskStatus::SUCCESS : TaskStatus::FAILURE);
+    EXPECT_EQ(killed->Status(), c.killed ? TaskStatus::SUCCESS : TaskStatus::FAILURE);
+    EXPECT_EQ(innocent->Status(), c.innocent ? TaskStatus::SUCCESS : TaskStatus::FAILURE);
+  }
+  EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(StageConditionsTest, PeopleNamingNoStreamFailsAndSaysSoOnce) {
+  world.CreateObject("Crate");
+  struct Case {
+    const char* cls;
+    const char* people;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"IsAndrewEscaped", "Crate", "IsAndrewEscaped: on 'Owner0', people names 'Crate' without an ArrangePeople"},
+      {"IsAndrewKilled", "", "IsAndrewKilled: on 'Owner1', people names no object without an ArrangePeople"},
+      {"IsPedestrianKilled", "Crate", "IsPedestrianKilled: on 'Owner2', people names 'Crate'"},
+  };
+  std::vector<Task*> nodes;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    nodes.push_back(Condition(world.CreateObject(fmt::format("Owner{}", i)), cases[i].cls, cases[i].people));
+    ASSERT_NE(nodes.back(), nullptr) << cases[i].cls << Errors();
+  }
+  world.StepFrames(5);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].cls);
+    EXPECT_EQ(nodes[i]->Status(), TaskStatus::FAILURE);
+    EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, cases[i].error), 1) << Errors();
   }
 }
 
