@@ -24,6 +24,7 @@
 #include "game/world/Cover.h"
 #include "game/world/FallAndDisappear.h"
 #include "game/world/Fly.h"
+#include "game/world/GameBtConditions.h"
 #include "game/world/GameMovementTaskTypes.h"
 #include "game/world/HitFXMgr.h"
 #include "game/world/Npc.h"
@@ -100,4 +101,5 @@ void RegisterGameWorldTypes(engine::TypeRegistry& registry) {
   registry.Register<Fly>("Fly");
   registry.Register<ArrangePeople>("ArrangePeople");
   Daruvex::AI::BT::RegisterStageConditions(registry);
+  Daruvex::AI::BT::RegisterGameBtConditions(registry);
 }

@@ -1,0 +1,48 @@
+#pragma once
+// Look-ups the game's behaviour-tree tasks share: the tree's own character and the objects their
+// parameters name. A missing part is a data error of the tree document or the scene: it is
+// reported once and the task answers as if the part were absent, never dereferencing it.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "framework/ai/SharedSceneObject.h"
+#include "framework/ai/TaskImplBase.h"
+
+namespace Daruvex::AI::BT {
+
+// Logs `text` as an error the first time only; `reported` remembers it for one task.
+inline void ReportDataErrorOnce(bool& reported, std::string_view text, const engine::Object* context = nullptr) {
+  if (reported) return;
+  reported = true;
+  engine::Log::Error(text, context);
+}
+
+// The T on the tree's own object; null, with one error naming the task, when it has none.
+template <class T>
+T* OwnComponent(const TaskImplBase& task, std::string_view taskName, std::string_view typeName) {
+  T* found = task.GetComponent<T>();
+  if (found == nullptr) {
+    const engine::SceneObject* self = task.GetSceneObject();
+    engine::Log::Error(std::string(taskName) + ": '" + (self != nullptr ? self->Name() : std::string("<no object>")) +
+                           "' has no " + std::string(typeName) + ": the task fails",
+                       self);
+  }
+  return found;
+}
+
+// The T on the object a shared variable names; null when it names none, or one without a T.
+template <class T>
+T* ComponentOf(const SharedSceneObject& variable) {
+  engine::SceneObject* o = variable.Value().Get();
+  return o != nullptr ? o->GetComponent<T>() : nullptr;
+}
+
+// A variable that gave no T (above) is a fault of the document or the scene when it is a constant,
+// or a blackboard entry that is set; an entry not set yet is just empty.
+inline bool IsDataError(const SharedSceneObject& variable) {
+  return !variable.IsDynamic() || variable.Value().Get() != nullptr;
+}
+
+}  // namespace Daruvex::AI::BT
