@@ -28,8 +28,6 @@ bool AnybodyInAlertImpl::Check() {
 
 void AnybodyInAlertImpl::VisitFields(engine::FieldVisitor& v) { engine::VisitField(v, "npcList", npcList); }
 
-void InAlertImpl::OnAwake() { _npc = OwnComponent<Npc>(*this, "InAlert", "Npc"); }
-
 float InAlertImpl::WaitFor(Agent& target) {
   const float start = target.DodgeStartTimer();
   if (_dodgeTarget.Get() != &target || _dodgeStart != start) {

@@ -8,6 +8,7 @@
 #include "framework/ai/Conditional.h"
 #include "framework/ai/ConditionalImpl.h"
 #include "framework/ai/SharedSceneObject.h"
+#include "game/world/OwnNpcCondition.h"
 
 class Agent;
 class Npc;
@@ -33,13 +34,13 @@ class AnybodyInAlert : public Conditional<AnybodyInAlertImpl> {};
 // The own character has a target that is not hit. A target sitting in cover is waited for: each
 // dodge draws a waiting time from [_minWaitTimeOnTargetDodge, _maxWaitTimeOnTargetDodge]; once
 // the target has dodged that long, the character lets it go (its target is cleared).
-class InAlertImpl : public ConditionalImpl {
+class InAlertImpl : public OwnNpcConditionImpl {
  public:
   float _minWaitTimeOnTargetDodge = 5.0f;
   float _maxWaitTimeOnTargetDodge = 10.0f;
   bool _ignoreTargetDodge = false;
 
-  void OnAwake() override;
+  InAlertImpl() : OwnNpcConditionImpl("InAlert") {}
   bool Check() override;
   void VisitFields(engine::FieldVisitor& v) override;
 
@@ -49,7 +50,6 @@ class InAlertImpl : public ConditionalImpl {
   // The waiting time for the target's current dodge, drawn when a new dodge is first seen.
   float WaitFor(Agent& target);
 
-  engine::Ref<Npc> _npc;
   float _waitTimeOnTargetDodge = 0.0f;
   // The dodge the waiting time was drawn for: its target and start time.
   engine::Ref<Agent> _dodgeTarget;

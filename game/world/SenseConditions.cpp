@@ -2,11 +2,8 @@
 
 #include "game/world/Npc.h"
 #include "game/world/Sensor.h"
-#include "game/world/TaskLookups.h"
 
 namespace Daruvex::AI::BT {
-
-void FoundNewCorpseImpl::OnAwake() { _npc = OwnComponent<Npc>(*this, "FoundNewCorpse", "Npc"); }
 
 bool FoundNewCorpseImpl::Check() {
   const Npc* npc = _npc.Get();
@@ -16,8 +13,6 @@ bool FoundNewCorpseImpl::Check() {
   const Smell* smell = npc->smell.Get();
   return smell != nullptr && smell->NewCorpseFound();
 }
-
-void HeardSoundImpl::OnAwake() { _npc = OwnComponent<Npc>(*this, _taskName, "Npc"); }
 
 bool HeardSoundImpl::Check() {
   const Npc* npc = _npc.Get();

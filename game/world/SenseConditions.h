@@ -2,35 +2,28 @@
 // Conditions on what the tree's own character has sensed: a corpse waiting to be dealt with, a
 // sound heard, a sound of one kind heard. They only read the senses; the tasks that deal with a
 // corpse or a sound clear it.
-#include "engine/core/Ref.h"
 #include "framework/ai/Conditional.h"
-#include "framework/ai/ConditionalImpl.h"
 #include "game/world/GameEnums.h"
-
-class Npc;
+#include "game/world/OwnNpcCondition.h"
 
 namespace Daruvex::AI::BT {
 
 // Its sight, or else its smell, has found a corpse not yet dealt with.
-class FoundNewCorpseImpl : public ConditionalImpl {
+class FoundNewCorpseImpl : public OwnNpcConditionImpl {
  public:
-  void OnAwake() override;
+  FoundNewCorpseImpl() : OwnNpcConditionImpl("FoundNewCorpse") {}
   bool Check() override;
-
- protected:
-  engine::Ref<Npc> _npc;
 };
 class FoundNewCorpse : public Conditional<FoundNewCorpseImpl> {};
 
 // Its hearing holds a sound; the flag stays set for the task that walks to it.
-class HeardSoundImpl : public ConditionalImpl {
+class HeardSoundImpl : public OwnNpcConditionImpl {
  public:
-  void OnAwake() override;
+  HeardSoundImpl() : OwnNpcConditionImpl("HeardSound") {}
   bool Check() override;
 
  protected:
-  engine::Ref<Npc> _npc;
-  const char* _taskName = "HeardSound";  // for the data error of a tree without its character
+  explicit HeardSoundImpl(const char* taskName) : OwnNpcConditionImpl(taskName) {}
 };
 class HeardSound : public Conditional<HeardSoundImpl> {};
 
@@ -40,7 +33,7 @@ class HeardSoundOfTypeImpl : public HeardSoundImpl {
  public:
   MakeSoundType _hearSoundType = MakeSoundType::NONE;
 
-  HeardSoundOfTypeImpl() { _taskName = "HeardSoundOfType"; }
+  HeardSoundOfTypeImpl() : HeardSoundImpl("HeardSoundOfType") {}
   bool Check() override;
   void VisitFields(engine::FieldVisitor& v) override;
 };

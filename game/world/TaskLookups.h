@@ -1,14 +1,12 @@
 #pragma once
-// Look-ups the game's behaviour-tree tasks share: the tree's own character and the objects their
-// parameters name. A missing part is a data error of the tree document or the scene: it is
-// reported once and the task answers as if the part were absent, never dereferencing it.
-#include <string>
+// Look-ups the game's behaviour-tree tasks share for the objects their parameters name (the own
+// character is FindOwnNpc's). A missing part is a data error of the tree document or the scene:
+// it is reported once and the task answers as if the part were absent, never dereferencing it.
 #include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "framework/ai/SharedSceneObject.h"
-#include "framework/ai/TaskImplBase.h"
 
 namespace Daruvex::AI::BT {
 
@@ -17,19 +15,6 @@ inline void ReportDataErrorOnce(bool& reported, std::string_view text, const eng
   if (reported) return;
   reported = true;
   engine::Log::Error(text, context);
-}
-
-// The T on the tree's own object; null, with one error naming the task, when it has none.
-template <class T>
-T* OwnComponent(const TaskImplBase& task, std::string_view taskName, std::string_view typeName) {
-  T* found = task.GetComponent<T>();
-  if (found == nullptr) {
-    const engine::SceneObject* self = task.GetSceneObject();
-    engine::Log::Error(std::string(taskName) + ": '" + (self != nullptr ? self->Name() : std::string("<no object>")) +
-                           "' has no " + std::string(typeName) + ": the task fails",
-                       self);
-  }
-  return found;
 }
 
 // The T on the object a shared variable names; null when it names none, or one without a T.

@@ -27,15 +27,15 @@ class ConditionWorld : public CombatWorld {
 
   // Gives `owner` a tree whose one task is the condition `cls` ("HasCover") with `params` (JSON),
   // restarted at every turn; the node, or null when the document could not be read.
-  Task* Condition(engine::SceneObject& owner, const std::string& cls, const std::string& params = "") {
-    using namespace Daruvex::AI::BT;
-    const std::string xml = testing::TreeXml(testing::TaskXml("Daruvex.AI.BT." + cls, 0, params), "",
+  Task* Condition(engine::SceneObject& owner, const std::string& cls, const std::string& params = "{}") {
+    namespace bt = Daruvex::AI::BT;
+    const std::string xml = bt::testing::TreeXml(bt::testing::TaskXml("Daruvex.AI.BT." + cls, 0, params), "",
                                              "{\"restartOnTurnCompleted\":true,\"shareVariableNames\":[]}");
-    auto& agent = owner.AddComponent<BehaviorTreeAgent>(std::make_shared<BehaviorTreeAsset>(xml));
-    BehaviorTree* tree = agent.Tree();
+    auto& agent = owner.AddComponent<bt::BehaviorTreeAgent>(std::make_shared<bt::BehaviorTreeAsset>(xml));
+    bt::BehaviorTree* tree = agent.Tree();
     return tree != nullptr && tree->Tasks().size() > 1 ? tree->Tasks()[1].get() : nullptr;
   }
-  Task* Condition(engine::Component& owner, const std::string& cls, const std::string& params = "") {
+  Task* Condition(engine::Component& owner, const std::string& cls, const std::string& params = "{}") {
     return Condition(owner.GetSceneObject(), cls, params);
   }
 

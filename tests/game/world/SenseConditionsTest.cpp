@@ -99,7 +99,7 @@ TEST_F(SenseConditionsTest, ACharacterWithoutAHearingHearsNothing) {
   ASSERT_TRUE(heard && typed);
   EXPECT_FALSE(Holds(*heard));
   EXPECT_EQ(typed->Status(), TaskStatus::FAILURE) << "not even a sound of no kind";
-  EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0) << "a character may well be deaf";
+  EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0) << "a character may well be deaf: " << Errors();
 }
 
 }  // namespace
