@@ -247,9 +247,12 @@ void Animator::ResetLayers(bool runExitHooks) {
     if (runExitHooks && l.entered && l.current >= 0) {
       l.entered = false;
       busy_ = true;
-      RunHooks(Hook::EXIT, static_cast<int>(li), l.current, l.time);
+      if (!l.sourceLeft) RunHooks(Hook::EXIT, static_cast<int>(li), l.current, l.time);
+      LeaveTransition(static_cast<int>(li));
       busy_ = false;
     }
+    l.sourceLeft = false;
+    l.nextEnteredNow = false;
     l.current = l.defaultState;
     l.time = l.current >= 0 ? l.states[l.current].desc->cycleOffset : 0.0f;
     l.entered = false;
@@ -578,7 +581,8 @@ void Animator::Step(float deltaTime) {
   for (int li = 0; li < LayerCount(); ++li) StepLayer(li, delta);
   for (int li = 0; li < LayerCount(); ++li) {
     const Layer& l = layers_[li];
-    if (l.current >= 0 && l.entered) RunHooks(Hook::MOVE, li, l.current, l.time);
+    if (l.current >= 0 && l.entered && !l.sourceLeft) RunHooks(Hook::MOVE, li, l.current, l.time);
+    if (l.next >= 0 && !l.nextEnteredNow) RunHooks(Hook::MOVE, li, l.next, l.nextTime);
   }
   for (Param& p : params_) {
     if (p.consumed) {
@@ -680,23 +684,55 @@ void Animator::StepLayer(int li, float delta) {
     l.nextTime = Advance(l.states[l.next], l.nextTime, delta);
     l.elapsed += std::fabs(delta);
     if (l.elapsed >= l.durationSeconds) {
+      // The destination, entered when the transition began, has its first step as the state.
+      const bool enteredThisStep = l.nextEnteredNow;
       CompleteTransition(li);
-      enteredNow = true;
+      if (!enteredThisStep) RunHooks(Hook::UPDATE, li, l.current, l.time);
+      return;
     }
   } else {
     bool anyState = false;
     if (const Transition* t = FindTransition(l, prev, l.time, anyState)) Fire(li, *t, anyState, enteredNow);
   }
-  if (!enteredNow) RunHooks(Hook::UPDATE, li, l.current, l.time);
+  if (!enteredNow && !l.sourceLeft) RunHooks(Hook::UPDATE, li, l.current, l.time);
+  if (l.next >= 0) {
+    if (l.nextEnteredNow) {
+      EnterNext(li);
+    } else {
+      RunHooks(Hook::UPDATE, li, l.next, l.nextTime);
+    }
+  }
+}
+
+void Animator::EnterNext(int li) {
+  Layer& l = layers_[li];
+  l.nextEnteredNow = false;
+  // A transition to the state it leaves starts a new visit of the same behaviours: the old one ends first.
+  if (l.next == l.current && !l.sourceLeft) {
+    l.sourceLeft = true;
+    RunHooks(Hook::EXIT, li, l.current, l.time);
+  }
+  RunHooks(Hook::ENTER, li, l.next, l.nextTime);
+}
+
+void Animator::LeaveTransition(int li) {
+  Layer& l = layers_[li];
+  if (l.next < 0) return;
+  const int dropped = l.next;
+  const bool entered = !l.nextEnteredNow;
+  l.next = -1;
+  l.nextEnteredNow = false;
+  if (entered) RunHooks(Hook::EXIT, li, dropped, l.nextTime);
 }
 
 void Animator::ApplyRequest(int li, const Request& r, bool& enteredNow) {
   Layer& l = layers_[li];
-  l.next = -1;
   const State& target = l.states[r.state];
   const bool keep = !std::isfinite(r.time);
   if (r.kind == RequestKind::CROSS_FADE && r.duration > 0.0f) {
+    LeaveTransition(li);
     l.next = r.state;
+    l.nextEnteredNow = true;
     l.nextTime = (keep ? 0.0f : r.time) + target.desc->cycleOffset;
     l.elapsed = 0.0f;
     l.durationSeconds = r.fixedDuration ? r.duration : r.duration * l.states[l.current].length;
@@ -708,8 +744,14 @@ void Animator::ApplyRequest(int li, const Request& r, bool& enteredNow) {
     l.transition.fromCode = true;
     return;
   }
-  if (r.kind == RequestKind::PLAY && keep && r.state == l.current) return;
-  if (l.entered) RunHooks(Hook::EXIT, li, l.current, l.time);
+  if (r.kind == RequestKind::PLAY && keep && r.state == l.current && !l.sourceLeft) {
+    LeaveTransition(li);  // it goes on playing, the blend away from it dropped
+    return;
+  }
+  const bool sourceLeft = l.sourceLeft;
+  l.sourceLeft = false;
+  if (l.entered && !sourceLeft) RunHooks(Hook::EXIT, li, l.current, l.time);
+  LeaveTransition(li);
   l.current = r.state;
   l.time = keep ? target.desc->cycleOffset : r.time;
   l.entered = true;
@@ -790,19 +832,29 @@ void Animator::Fire(int li, const Transition& t, bool anyState, bool& enteredNow
   l.transition.hasFixedDuration = t.desc->hasFixedDuration;
   l.transition.anyState = anyState;
   if (l.durationSeconds <= 0.0f) {
-    CompleteTransition(li);
+    // No blend: the old state ends and the new one begins in this step.
+    RunHooks(Hook::EXIT, li, l.current, l.time);
+    l.current = l.next;
+    l.time = l.nextTime;
+    l.next = -1;
+    l.entered = true;
     enteredNow = true;
+    RunHooks(Hook::ENTER, li, l.current, l.time);
+    return;
   }
+  // The destination is entered at the start of the blend, after the source's step.
+  l.nextEnteredNow = true;
 }
 
 void Animator::CompleteTransition(int li) {
   Layer& l = layers_[li];
-  RunHooks(Hook::EXIT, li, l.current, l.time);
+  if (l.nextEnteredNow) EnterNext(li);
+  if (!l.sourceLeft) RunHooks(Hook::EXIT, li, l.current, l.time);
+  l.sourceLeft = false;
   l.current = l.next;
   l.time = l.nextTime;
   l.next = -1;
   l.entered = true;
-  RunHooks(Hook::ENTER, li, l.current, l.time);
 }
 
 }  // namespace engine

@@ -13,11 +13,12 @@
 //   whose conditions hold fires and consumes the triggers its conditions name: they reset at the end
 //   of the step, so every layer sees a trigger in the step it was used in. Triggers no transition
 //   used stay set. A layer in a transition checks none until it ends.
-// - The destination of a transition is entered when the transition ends: the old state's OnExit
-//   runs, then the new one's OnEnter (see StateBehaviour.h). Zero-length transitions end in the
-//   step they fire in.
+// - The destination of a transition is entered when the transition begins, so that its behaviours
+//   see its normalized time from the start; during the blend both states have their updates, and
+//   the old state's OnExit runs when it ends (see StateBehaviour.h). Zero-length transitions end
+//   in the step they fire in: the old state's OnExit, then the new one's OnEnter.
 // - Play and CrossFade take effect at the layer's next step; a request replaces a transition in
-//   progress (its destination, never entered, is dropped).
+//   progress (its destination is left: OnExit).
 // - A disabled animator holds still and carries on where it was when enabled again.
 //
 // Posing (at the end of every step, after the move hooks; timing and hooks are the same with or
@@ -215,6 +216,8 @@ class Animator : public CopyableComponent<Animator> {
     bool entered = false;
     int next = -1;
     float nextTime = 0.0f;
+    bool nextEnteredNow = false;  // the transition began this step; its destination is entered after the source's step
+    bool sourceLeft = false;      // a transition to the same state: the old visit has ended
     float elapsed = 0.0f;
     float durationSeconds = 0.0f;
     TransitionInfo transition;
@@ -249,6 +252,10 @@ class Animator : public CopyableComponent<Animator> {
   const Transition* FindTransition(const Layer& l, float prev, float now, bool& anyState) const;
   void Fire(int layer, const Transition& t, bool anyState, bool& enteredNow);
   void CompleteTransition(int layer);
+  // Runs the destination's entry (after ending the source's visit when they are one state).
+  void EnterNext(int layer);
+  // Drops the layer's transition; its destination, when entered, is left.
+  void LeaveTransition(int layer);
   void RunHooks(Hook hook, int layer, int state, float time);
   StateInfo MakeInfo(const Layer& l, int state, float time) const;
   float SpeedMultiplier(const State& s) const;

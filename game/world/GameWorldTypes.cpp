@@ -33,6 +33,12 @@
 #include "game/world/Player3rdData.h"
 #include "game/world/PlayerInput.h"
 #include "game/world/PlayerShotEffectWithNoSilencer.h"
+#include "game/world/SMBBark.h"
+#include "game/world/SMBFacing.h"
+#include "game/world/SMBLinks.h"
+#include "game/world/SMBRpg.h"
+#include "game/world/SMBShooting.h"
+#include "game/world/SMBVillainRelease.h"
 #include "game/world/SelectableObject.h"
 #include "game/world/Sensor.h"
 #include "game/world/Shell.h"
@@ -83,6 +89,21 @@ void RegisterGameWorldTypes(engine::TypeRegistry& registry) {
   registry.Register<HitFXData>("HitFXData");
   registry.Register<HitFXMgr>("HitFXMgr");
   registry.Register<SpriteFX>("SpriteFX");
+  registry.Register<SMBAim>("SMBAim");
+  registry.Register<SMBBark>("SMBBark");
+  registry.Register<SMBCombat>("SMBCombat");
+  registry.Register<SMBCoverShoot>("SMBCoverShoot");
+  registry.Register<SMBCoverShootPistol>("SMBCoverShootPistol");
+  registry.Register<SMBJump>("SMBJump");
+  registry.Register<SMBLadder>("SMBLadder");
+  registry.Register<SMBReloadRpg>("SMBReloadRpg");
+  registry.Register<SMBRpgEnd>("SMBRpgEnd");
+  registry.Register<SMBRpgStart>("SMBRpgStart");
+  registry.Register<SMBShoot>("SMBShoot");
+  registry.Register<SMBShootLayer>("SMBShootLayer");
+  registry.Register<SMBTurnToMove>("SMBTurnToMove");
+  registry.Register<SMBTurnToTarget>("SMBTurnToTarget");
+  registry.Register<SMBVillainRelease>("SMBVillainRelease");
   registry.Register<BulletTime>("BulletTime");
   registry.Register<Player3rdData>("Player3rdData");
   registry.Register<Sight>("Sight");

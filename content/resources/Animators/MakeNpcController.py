@@ -10,6 +10,16 @@ Layers:
   each returns to "Aim"; back on duty the layer falls back to "Null".
 - "PointerToTarget": vertical aiming at the target, weighted in by the combat state.
 
+The state behaviours (game/world/SMB*.h) do the timed work: the firing states fire at the shoot
+data's normalized times, the corner states lean out and back, "Aim" faces the target and, back on
+duty, rests the shooting layer; ladders and jumps align to their links; "CallAlert" barks; the
+villain's "ReleaseHostage" (played by cutscenes, as are "TurnToTarget" and "TurnToMove") lets the
+hostage go and shoots her.
+
+Three documents: Npc.json (riflemen and civilians), NpcPistol.json (pistol shots from the corner of a
+cover, without leaning out) and NpcRpg.json (the rocket launcher: a warning as it is raised, the
+rocket at the shot's time, then a reload).
+
 The states play the humanoid rig's clips (resources/Clips/Humanoid); a state's length is the seconds
 of one cycle, its clip stretched to it. The upper-body layers move only the spine, chest, neck,
 head, arms and hands.
@@ -21,7 +31,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "templates"))
 import MakeHumanoidRig as rig  # noqa: E402  (its compact JSON writer)
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Npc.json")
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 TRIGGERS = ["Shoot", "Injury", "Dead", "LadderUpStart", "LadderUpEnd", "LadderDownStart", "LadderDownEnd",
             "JumpStart", "JumpEnd", "Fall", "Land", "Release", "Frozen", "Dodge", "Reload", "WaitStart",
@@ -58,11 +68,13 @@ def on(trigger):
     return [{"parameter": trigger}]
 
 
-def state(name, clip, length, loop=False, transitions=()):
+def state(name, clip, length, loop=False, transitions=(), behaviours=()):
     s = {"name": name}
     if clip:
         s["clip"] = clip
     s.update({"length": length, "loop": loop})
+    if behaviours:
+        s["behaviours"] = [{"type": b} for b in behaviours]
     if transitions:
         s["transitions"] = list(transitions)
     return s
@@ -78,11 +90,11 @@ def base_layer():
               [go("CrouchWalk", MOVING), go("Idle", STANDING, 0.3), go("Prone", PRONE, 0.5)]),
         state("CrouchWalk", "Crouch", 1.0, True, [go("Crouch", STILL), go("Idle", STANDING, 0.3)]),
         state("Prone", "Prone", 2.0, True, [go("Crouch", CROUCHING, 0.5), go("Idle", STANDING, 0.5)]),
-        state("LadderUp", "LadderClimb", 1.0, True, [go("LadderUpEnd", on("LadderUpEnd"), 0.1)]),
+        state("LadderUp", "LadderClimb", 1.0, True, [go("LadderUpEnd", on("LadderUpEnd"), 0.1)], ["SMBLadder"]),
         state("LadderUpEnd", "LadderClimb", 0.6, False, [after("Idle")]),
-        state("LadderDown", "LadderClimb", 1.0, True, [go("Idle", on("LadderDownEnd"), 0.2)]),
-        state("Jump", "Jump", 0.8, True, [go("Idle", on("JumpEnd"), 0.1)]),
-        state("Fall", "Jump", 0.8, True, [go("Land", on("Land"), 0.05)]),
+        state("LadderDown", "LadderClimb", 1.0, True, [go("Idle", on("LadderDownEnd"), 0.2)], ["SMBLadder"]),
+        state("Jump", "Jump", 0.8, True, [go("Idle", on("JumpEnd"), 0.1)], ["SMBJump"]),
+        state("Fall", "Jump", 0.8, True, [go("Land", on("Land"), 0.05)], ["SMBJump"]),
         state("Land", "Jump", 0.3, False, [after("Idle", 0.1)]),
         state("Injury", "Hit", 0.6, False, [after("Idle")]),
         state("Dead", "Death", 1.2),
@@ -91,8 +103,11 @@ def base_layer():
         state("Frozen", "Idle", 2.0, True),
         state("Release", "Talk", 1.0, False, [after("Idle")]),
         state("Wait", "Idle", 2.0, True, [go("Idle", on("WaitEnd"))]),
-        state("CallAlert", "Talk", 1.5, False, [after("Idle")]),
-        state("Taunt", "Talk", 1.5, False, [after("Idle")]),
+        state("CallAlert", "Talk", 1.5, False, [after("Idle")], ["SMBTurnToTarget", "SMBBark"]),
+        state("Taunt", "Talk", 1.5, False, [after("Idle")], ["SMBTurnToTarget"]),
+        state("ReleaseHostage", "Talk", 2.0, False, [after("Idle")], ["SMBVillainRelease"]),
+        state("TurnToTarget", "Idle", 1.0, False, [after("Idle")], ["SMBTurnToTarget"]),
+        state("TurnToMove", "Walk", 2.0, False, [after("Idle")], ["SMBTurnToMove"]),
     ]
     once = [("Dead", "Dead", 0.2), ("Injury", "Injury", 0.1), ("LadderUpStart", "LadderUp", 0.1),
             ("LadderDownStart", "LadderDown", 0.1), ("JumpStart", "Jump", 0.1), ("Fall", "Fall", 0.1),
@@ -107,28 +122,37 @@ def cover_is(status):
     return [{"parameter": "CoverStatus", "mode": "EQUALS", "threshold": status}]
 
 
-def shoot_layer():
-    back = [go("Null", ON_DUTY, 0.2)]
+def shoot_layer(weapon):
+    """The upper body's firing for a weapon: "rifle", "pistol" or "rpg"."""
+    if weapon == "rpg":
+        fires, length, then = ["SMBShoot", "SMBRpgStart", "SMBRpgEnd"], 2.0, "Reload"
+    else:
+        fires, length, then = ["SMBShoot"], 0.6, "Aim"
     states = [
         state("Null", "", 1.0, True),
-        state("Aim", "Aim", 1.0, True, back),
-        state("StandShoot", "Shoot", 0.6, False, [after("Aim", 0.1)]),
-        state("CrouchShoot", "Shoot", 0.6, False, [after("Aim", 0.1)]),
-        state("ProneShoot", "Shoot", 0.7, False, [after("Aim", 0.1)]),
-        state("UpDownShoot", "Shoot", 0.8, False, [after("Aim", 0.1)]),
-        state("Reload", "Reload", 1.5, False, [after("Aim", 0.2)]),
+        state("Aim", "Aim", 1.0, True, behaviours=["SMBAim", "SMBShootLayer"]),
+        state("StandShoot", "Shoot", length, False, [after(then, 0.1)], fires),
+        state("CrouchShoot", "Shoot", length, False, [after(then, 0.1)], fires),
+        state("ProneShoot", "Shoot", length + 0.1, False, [after(then, 0.1)], fires),
+        state("UpDownShoot", "Shoot", length + 0.2, False, [after(then, 0.1)], fires),
+        state("Reload", "Reload", 1.5, False, [after("Aim", 0.2)], ["SMBReloadRpg"] if weapon == "rpg" else []),
     ]
     for side in ("Left", "Right"):
         lean = "CoverLean" + side
+        if weapon == "pistol":
+            states.append(state("ShootCover%s" % side, "Shoot", 0.8, False, [after("Aim", 0.1)],
+                                ["SMBCoverShootPistol"]))
+            continue
         states += [
-            state("ShootCover%sStart" % side, lean, 0.4, False, [after("ShootCover%s" % side, 0.05)]),
-            state("ShootCover%s" % side, lean, 0.8, False, [after("ShootCover%sEnd" % side, 0.05)]),
-            state("ShootCover%sEnd" % side, lean, 0.4, False, [after("Aim", 0.1)]),
+            state("ShootCover%sStart" % side, lean, 0.4, False, [after("ShootCover%s" % side, 0.05)], ["SMBCoverShoot"]),
+            state("ShootCover%s" % side, lean, 0.8, False, [after("ShootCover%sEnd" % side, 0.05)], ["SMBCoverShoot"]),
+            state("ShootCover%sEnd" % side, lean, 0.4, False, [after("Aim", 0.1)], ["SMBCoverShoot"]),
         ]
+    corner = "" if weapon == "pistol" else "Start"
     # CoverStatus: NONE 0, LEFT_CORNER 1, RIGHT_CORNER 2, UP_DOWN 3, CROUCH 4, PRONE 5.
     fire = [("StandShoot", cover_is(0) + STANDING), ("CrouchShoot", cover_is(0) + CROUCHING),
-            ("ProneShoot", cover_is(0) + PRONE), ("ShootCoverLeftStart", cover_is(1)),
-            ("ShootCoverRightStart", cover_is(2)), ("UpDownShoot", cover_is(3)), ("CrouchShoot", cover_is(4)),
+            ("ProneShoot", cover_is(0) + PRONE), ("ShootCoverLeft" + corner, cover_is(1)),
+            ("ShootCoverRight" + corner, cover_is(2)), ("UpDownShoot", cover_is(3)), ("CrouchShoot", cover_is(4)),
             ("ProneShoot", cover_is(5))]
     anys = [dict(go(to, on("Shoot") + conditions, 0.05), canTransitionToSelf=False) for to, conditions in fire]
     anys.append(dict(go("Reload", on("Reload"), 0.2), canTransitionToSelf=False))
@@ -138,14 +162,15 @@ def shoot_layer():
 
 def pointer_layer():
     return {"name": "PointerToTarget", "defaultWeight": 0.0, "defaultState": "PointerToTarget", "boneMask": UPPER_BODY,
-            "states": [state("PointerToTarget", "Aim", 1.0, True)]}
+            "states": [state("PointerToTarget", "Aim", 1.0, True, behaviours=["SMBCombat"])]}
 
 
 def main():
-    controller = {"name": "Npc", "clipFolder": "Clips/Humanoid", "parameters": PARAMETERS,
-                  "layers": [base_layer(), shoot_layer(), pointer_layer()]}
-    with open(OUT, "w") as f:
-        f.write(rig.compact(controller, width=110) + "\n")
+    for name, weapon in (("Npc", "rifle"), ("NpcPistol", "pistol"), ("NpcRpg", "rpg")):
+        controller = {"name": name, "clipFolder": "Clips/Humanoid", "parameters": PARAMETERS,
+                      "layers": [base_layer(), shoot_layer(weapon), pointer_layer()]}
+        with open(os.path.join(HERE, name + ".json"), "w") as f:
+            f.write(rig.compact(controller, width=110) + "\n")
 
 
 if __name__ == "__main__":

@@ -229,21 +229,59 @@ TEST_F(AnimatorTest, BehaviourHooksRunInOrderAcrossATransition) {
   hooks.Clear();
 
   animator->SetTrigger("Go");
-  world.Step();  // the transition starts; A stays the state
+  world.Step();  // the transition starts: A stays the state, B is entered at its start
   EXPECT_TRUE(animator->IsInTransition(0));
   EXPECT_TRUE(animator->GetNextStateInfo(0).IsName("B"));
   EXPECT_FLOAT_EQ(animator->GetNextStateInfo(0).normalizedTime, 0.0f);
-  world.Step();
+  EXPECT_EQ(hooks.lines, (std::vector<std::string>{"A:update", "B:enter", "A:move", "B:move"}));
+  world.Step();  // both play: the old state's hooks first
   EXPECT_FLOAT_EQ(animator->GetTransitionInfo(0).normalizedTime, 0.5f);
   EXPECT_FLOAT_EQ(animator->GetNextStateInfo(0).normalizedTime, 0.125f);
-  world.Step();  // the transition ends: exit of A, then enter of B
+  world.Step();  // the transition ends: A is left, B steps on
   EXPECT_FALSE(animator->IsInTransition(0));
   world.Step();
-  EXPECT_EQ(hooks.lines, (std::vector<std::string>{"A:update", "A:move", "A:update", "A:move", "A:exit", "B:enter",
-                                                   "B:move", "B:update", "B:move"}));
+  EXPECT_EQ(hooks.lines, (std::vector<std::string>{"A:update", "B:enter", "A:move", "B:move", "A:update", "B:update",
+                                                   "A:move", "B:move", "A:exit", "B:update", "B:move", "B:update",
+                                                   "B:move"}));
   EXPECT_EQ(Current(), "B");
   EXPECT_FLOAT_EQ(animator->GetCurrentStateInfo(0).normalizedTime, 0.375f);  // B ran during the fade
   EXPECT_EQ(animator->GetNextStateInfo(0).length, 0.0f);
+}
+
+TEST_F(AnimatorTest, ATransitionToItselfOrADroppedOneEndsTheVisitItBegan) {
+  AnimatorController ctrl;
+  ctrl.parameters = {Param("Again", AnimatorParameterKind::TRIGGER), Param("Go", AnimatorParameterKind::TRIGGER)};
+  AnimatorLayer base;
+  base.name = "Base";
+  base.states = {MakeState("A", 1.0f, true), MakeState("B", 1.0f, true), MakeState("C", 1.0f, true)};
+  Watch(base.states[0], "A");
+  Watch(base.states[1], "B");
+  Watch(base.states[2], "C");
+  base.states[0].transitions.push_back(OnTrigger("B", "Go", 0.25f));
+  auto again = OnTrigger("A", "Again", 0.25f);
+  base.anyStateTransitions.push_back(again);
+  ctrl.layers.push_back(base);
+  Use(ctrl);
+  world.Step();
+  hooks.Clear();
+
+  // To itself: the old visit ends as the new one begins, and only the new one plays on.
+  animator->SetTrigger("Again");
+  world.StepFrames(3);
+  EXPECT_EQ(hooks.lines, (std::vector<std::string>{"A:update", "A:exit", "A:enter", "A:move", "A:update", "A:move",
+                                                   "A:update", "A:move"}));
+  EXPECT_FALSE(animator->IsInTransition(0));
+  hooks.Clear();
+
+  // A play from code in the middle of a blend leaves both states it played.
+  animator->SetTrigger("Go");
+  world.Step();
+  animator->Play("C", 0);
+  world.Step();
+  EXPECT_EQ(hooks.lines, (std::vector<std::string>{"A:update", "B:enter", "A:move", "B:move", "A:exit", "B:exit",
+                                                   "C:enter", "C:move"}));
+  EXPECT_EQ(Current(), "C");
+  EXPECT_FALSE(animator->IsInTransition(0));
 }
 
 TEST_F(AnimatorTest, LayersStepInOrderAndMoveHooksFollowAllUpdates) {

@@ -92,9 +92,11 @@ TEST_F(CharacterTemplateTest, LoadsAndATriggerDrivesItThroughTwoStates) {
   world.StepFrames(2);
   EXPECT_TRUE(animator->GetCurrentStateInfo(0).IsName("Idle"));
 
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"idle:enter", "idle:update", "idle:update",
-                                                 "idle:exit", "shoot:enter", "shoot:update", "shoot:update",
-                                                 "shoot:update", "shoot:exit", "idle:enter"}));
+  // Each destination is entered as its fade begins and steps beside the state it replaces.
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"idle:enter", "idle:update", "shoot:enter", "idle:update",
+                                                 "shoot:update", "idle:exit", "shoot:update", "shoot:update",
+                                                 "shoot:update", "idle:enter", "shoot:update", "idle:update",
+                                                 "shoot:exit", "idle:update"}));
 
   // Any-state transition on an integer; it does not repeat while in its destination.
   animator->SetInteger("AgentState", 2);

@@ -1,6 +1,6 @@
-// A headless firefight: a rifleman fires bursts at a man standing before a wall, as his firing state
-// does (the animator's "StandShoot" state, at the normalized times of the rifle's shoot data), and
-// the player fires one unsilenced shot that alerts the characters it names.
+// A headless firefight: a rifleman's firing state ("StandShoot") fires bursts at a man standing
+// before a wall, at the normalized times of the rifle's shoot data, and the player fires one
+// unsilenced shot that alerts the characters it names.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -20,47 +20,30 @@ namespace {
 
 using engine::Vector3;
 
-// Fires like a standing firing state: one shot at each of the shoot data's normalized times of a
-// visit of "StandShoot", the shot sound once per burst; and asks for the next burst when the
-// shooting layer is back at "Aim" (or still at rest).
+// Asks the rifleman for a burst whenever his shooting layer is back at "Aim" (or still at rest),
+// and counts the shots his firing state fires: each shows the muzzle flash, which hides again
+// before the next frame's routines. At the limit it takes his target away until more are asked.
 class BurstFirer final : public engine::Component {
  public:
   engine::Ref<Npc> npc;
-  engine::Ref<engine::Transform> aimAt;
+  engine::Ref<Agent> target;
   int shots = 0;
   int shotLimit = 0;
   int flashesSeen = 0;
 
   void OnFrame() override {
     Npc* n = npc.Get();
+    if (n->MuzzleFlash()->ActiveSelf()) {
+      ++flashesSeen;
+      ++shots;
+    }
+    n->target = shots < shotLimit ? target : engine::Ref<Agent>();
     engine::Animator* animator = n->Animator();
     const int layer = animator->GetLayerIndex("Shoot");
     const engine::StateInfo state = animator->GetCurrentStateInfo(layer);
-    const bool shooting = state.IsName("StandShoot");
-    if (shooting && !wasShooting_) {
-      index_ = 0;
-      n->PlayShot();
-    }
-    wasShooting_ = shooting;
-    const ShootData* data = n->ShootData();
-    if (shooting && data != nullptr && index_ < static_cast<int>(data->shootNormalizedTimes.size()) &&
-        state.normalizedTime >= data->shootNormalizedTimes[static_cast<std::size_t>(index_)] && shots < shotLimit) {
-      const Vector3 muzzle = n->MuzzlePeer()->Position();
-      const Vector3 aim = aimAt->Position() + engine::Random::Shared().InsideUnitSphere() * n->shootAccuracyOffset;
-      n->CreateBullet(false, true, true, muzzle, aim - muzzle);
-      n->CreateMuzzleFlash();
-      n->CreateShell();
-      ++index_;
-      ++shots;
-    }
-    if (n->MuzzleFlash()->ActiveSelf()) ++flashesSeen;
     const bool ready = state.IsName("Aim") || state.IsName("Null");
     if (ready && !animator->IsInTransition(layer) && shots < shotLimit) n->Shoot();
   }
-
- private:
-  int index_ = 0;
-  bool wasShooting_ = false;
 };
 
 class BurstSceneTest : public CombatWorld {
@@ -81,12 +64,14 @@ class BurstSceneTest : public CombatWorld {
       counting.rootObj = &victim->GetSceneObject();
       victimHits.push_back(&counting);
     }
+    // Shots go for their target's place: his target stands in the victim's chest.
+    engine::SceneObject& chest =
+        world.CreateObject("VictimChest", *victim->Animator()->GetBoneTransform(engine::HumanBone::CHEST));
     firer = &rifleman->GetSceneObject().AddComponent<BurstFirer>();
     firer->npc = rifleman;
-    firer->aimAt = victim->Animator()->GetBoneTransform(engine::HumanBone::CHEST);
+    firer->target = &chest.AddComponent<Marksman>();
     world.Step();
     rifleman->DoCombat();
-    rifleman->target = victim;
   }
 
   // Fires until `shots` more have left the gun and every bullet has landed.
@@ -102,13 +87,6 @@ class BurstSceneTest : public CombatWorld {
     std::size_t n = 0;
     for (const CountingHit* h : victimHits) n += h->hits.size();
     return static_cast<int>(n);
-  }
-  int ActiveShells() const {
-    int n = 0;
-    world.ForEachRoot([&](engine::SceneObject& o) {
-      if (o.GetComponent<Shell>() != nullptr && o.ActiveSelf()) ++n;
-    });
-    return n;
   }
 
   CountingHit* wall = nullptr;

@@ -38,6 +38,7 @@
 #include "game/world/BulletTime.h"
 #include "game/world/GameWorldTypes.h"
 #include "game/world/Npc.h"
+#include "game/world/Shell.h"
 #include "game/world/SoundMaker.h"
 
 namespace worldtest {
@@ -165,6 +166,14 @@ class CombatWorld : public ::testing::Test {
     CountingHit& hit = Box(name, center, size).AddComponent<CountingHit>();
     hit.rootObj = root;
     return hit;
+  }
+  // Cartridge cases out of their pool, on their way down.
+  int ActiveShells() const {
+    int n = 0;
+    world.ForEachRoot([&](engine::SceneObject& o) {
+      if (o.GetComponent<Shell>() != nullptr && o.ActiveSelf()) ++n;
+    });
+    return n;
   }
   // A marksman on its own object, tagged "Player", with a body the characters can see.
   Marksman& MakeMarksman(const engine::Vector3& at) {
