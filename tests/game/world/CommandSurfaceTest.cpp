@@ -1,12 +1,15 @@
 // The command surface as behaviour-tree tasks and cutscenes use it, on a real navigation mesh: a
 // rifleman walks to a point on duty, runs in combat up a ladder onto a platform, turns to his target,
-// fires, crouches behind cover and fires from it, and lies down; the animator follows each command.
+// fires, crouches behind cover and fires from it, and lies down; the animator follows each command;
+// on the ladder and in a jump his states align him with the link.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/math/Quaternion.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationLink.h"
 #include "engine/navigation/NavigationSurface.h"
@@ -149,6 +152,30 @@ TEST_F(CommandSurfaceTest, CommandsMoveTheCharacterAndTheAnimatorFollows) {
   world.StepFrames(40);
   EXPECT_TRUE(ShootLayerIn("Null"));
   EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0) << Errors();
+}
+
+// On the ladder the climbing state turns him to the ladder's foot; jumping, he faces along the link.
+TEST_F(CommandSurfaceTest, OnALinkTheClimbAndTheJumpAlignTheCharacter) {
+  engine::Transform& foot = world.Find("Stage/Ladder/Bottom")->GetTransform();
+  foot.SetRotation(engine::Euler(0.0f, 20.0f, 0.0f));
+  npc->DoCombat();
+  Agent().speed = npc->Speed();
+  ASSERT_TRUE(Agent().SetDestination(Vector3(2.0f, 3.0f, 9.0f)));
+  npc->Move();
+  bool climbed = false;
+  for (int i = 0; i < 60 * 20 && !climbed; ++i) {
+    world.Step();
+    climbed = Agent().IsOnOffMeshLink() && BaseState() == "LadderUp" && !Anim().IsInTransition(0);
+  }
+  ASSERT_TRUE(climbed);
+  world.Step();
+  ASSERT_TRUE(Agent().IsOnOffMeshLink());
+  EXPECT_GT(std::fabs(engine::Dot(npc->GetTransform().Rotation(), foot.Rotation())), 1.0f - 1e-5f);
+
+  Anim().Play("Jump", 0);
+  world.StepFrames(2);
+  ASSERT_TRUE(Agent().IsOnOffMeshLink());
+  EXPECT_LT(glm::distance(npc->GetTransform().Forward(), Vector3(0.0f, 0.0f, 1.0f)), 1e-3f);
 }
 
 }  // namespace
