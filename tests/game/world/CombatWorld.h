@@ -33,6 +33,7 @@
 #include "game/flow/AssetDataMgr.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/flow/UIFlowTypes.h"
+#include "game/world/ArrowMgr.h"
 #include "game/world/BulletHit.h"
 #include "game/world/BulletMgr.h"
 #include "game/world/BulletTime.h"
@@ -166,6 +167,19 @@ class CombatWorld : public ::testing::Test {
     CountingHit& hit = Box(name, center, size).AddComponent<CountingHit>();
     hit.rootObj = root;
     return hit;
+  }
+  // The stage's marker manager with one marker type, from its content template; markers climb
+  // over what hides them from a watcher unless `adjustHeight` is off.
+  ArrowMgr& MakeArrows(ArrowType type, const char* templateName, bool adjustHeight = true) {
+    engine::SceneObject& managers = world.CreateObjectAsleep("Arrows", nullptr);
+    ArrowMgr& arrows = managers.AddComponent<ArrowMgr>();
+    ArrowData entry;
+    entry.arrowType = type;
+    entry.arrowTemplate = content.TemplateObject(templateName);
+    arrows._arrowTemplates.push_back(entry);
+    arrows.adjustArrowHeightOnUnseen = adjustHeight;
+    world.Awaken(managers);
+    return arrows;
   }
   // Cartridge cases out of their pool, on their way down.
   int ActiveShells() const {

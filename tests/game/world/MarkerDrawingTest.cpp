@@ -41,14 +41,7 @@ class MarkerDrawingTest : public CombatWorld {
 };
 
 TEST_F(MarkerDrawingTest, AnEnemyMarkerFacesTheCameraFromTheFrontAndTheSide) {
-  engine::SceneObject& managers = world.CreateObjectAsleep("Arrows", nullptr);
-  ArrowMgr& arrows = managers.AddComponent<ArrowMgr>();
-  ArrowData enemy;
-  enemy.arrowType = ArrowType::ENEMY;
-  enemy.arrowTemplate = content.TemplateObject("ArrowEnemy");
-  arrows._arrowTemplates.push_back(enemy);
-  arrows.adjustArrowHeightOnUnseen = false;
-  world.Awaken(managers);
+  ArrowMgr& arrows = MakeArrows(ArrowType::ENEMY, "ArrowEnemy", false);
   Npc& guard = SpawnAs<Npc>("Soldier", Vector3(0.0f));
   arrows.ShowArrow(guard.GetSceneObject(), ArrowType::ENEMY, guard.arrowOffset);
   const Vector3 eyes[] = {Vector3(0.0f, 3.0f, -6.0f), Vector3(6.0f, 3.0f, 0.0f), Vector3(-4.2f, 3.0f, 4.2f)};

@@ -207,13 +207,7 @@ TEST_F(StateBehavioursTest, AShotLeavesTheMuzzleForTheTargetWithinTheScatterWith
 // ---- Rockets ----------------------------------------------------------------------------------
 
 TEST_F(StateBehavioursTest, TheLauncherWarnsFiresItsShownRocketAndShowsItAgainOnceReloaded) {
-  engine::SceneObject& managers = world.CreateObjectAsleep("Arrows", nullptr);
-  ArrowMgr& arrows = managers.AddComponent<ArrowMgr>();
-  ArrowData timer;
-  timer.arrowType = ArrowType::TIMER;
-  timer.arrowTemplate = content.TemplateObject("ArrowTimer");
-  arrows._arrowTemplates.push_back(timer);
-  world.Awaken(managers);
+  ArrowMgr& arrows = MakeArrows(ArrowType::TIMER, "ArrowTimer");
 
   Npc& npc = Soldier("NpcRpg", WeaponType::RPG);
   Marksman& mark = Mark(Vector3(0.0f, 1.0f, 40.0f));
