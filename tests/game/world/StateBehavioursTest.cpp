@@ -3,6 +3,7 @@
 // stepped to chosen normalized times, and what its behaviours do is read from the world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
