@@ -25,6 +25,8 @@
 #include "game/world/FallAndDisappear.h"
 #include "game/world/Fly.h"
 #include "game/world/GameBtConditions.h"
+
+#include "game/world/GameBtActions.h"
 #include "game/world/GameMovementTaskTypes.h"
 #include "game/world/HitFXMgr.h"
 #include "game/world/Npc.h"
@@ -123,4 +125,5 @@ void RegisterGameWorldTypes(engine::TypeRegistry& registry) {
   registry.Register<ArrangePeople>("ArrangePeople");
   Daruvex::AI::BT::RegisterStageConditions(registry);
   Daruvex::AI::BT::RegisterGameBtConditions(registry);
+  RegisterGameBtActions(registry);
 }
