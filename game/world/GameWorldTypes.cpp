@@ -24,9 +24,8 @@
 #include "game/world/Cover.h"
 #include "game/world/FallAndDisappear.h"
 #include "game/world/Fly.h"
-#include "game/world/GameBtConditions.h"
-
 #include "game/world/GameBtActions.h"
+#include "game/world/GameBtConditions.h"
 #include "game/world/GameMovementTaskTypes.h"
 #include "game/world/HitFXMgr.h"
 #include "game/world/Npc.h"
