@@ -8,7 +8,10 @@ Each is an instance of the rig whose overrides make it a character:
 - every bone becomes a hit box: a collider matching the bone's shape, tagged "Head", "Body" or "Limb"
   on the layer "Character", with the character's hit reaction (BulletHitAgent) naming its root;
   twelve of them carry a kinematic rigid body joined to the one above for the ragdoll (the neck,
-  hands and feet ride on their parents' bodies); the head also carries the sight and the hearing;
+  hands and feet ride on their parents' bodies);
+- the senses: a small trigger sphere inside the head on the layer "Sense", which the sight and
+  smell of other characters and the sound events look for, carrying the sight and the hearing;
+  the root has the line renderer the sight draws to a corpse;
 - the looks: alternative heads, bodies and legs that the Appearance component picks from, and the
   soldier's olive sleeves;
 - the soldier's rifle under the right hand, held level and forward in the aiming pose, with its
@@ -51,6 +54,12 @@ MASSES = {"Hips": 12.0, "Spine": 8.0, "Chest": 13.0, "Head": 5.0, "UpperArm": 2.
 # what ragdolls usually have, keep a crowd of posed characters cheap to follow.
 BODIES = {bone for bone, _, _ in rig.BONES if bone.replace("Left", "").replace("Right", "") in MASSES}
 vec = rig.vec
+
+# Layers as content/build.json names them.
+IGNORE_RAYCAST, CHARACTER, BULLET, SENSE = 2, 8, 10, 12
+# What hides a character from sight: the scenery, not characters (a ray to a bone ends inside that
+# bone's own hit box), bullets and cases in flight, or the sense triggers.
+SIGHT_BLOCKERS = 0xFFFFFFFF & ~((1 << IGNORE_RAYCAST) | (1 << CHARACTER) | (1 << BULLET) | (1 << SENSE))
 
 
 def paths():
@@ -173,9 +182,19 @@ def bone_override(bone):
             "anchor": vec((0.0, 0.0, 0.0)), "axis": vec((0.0, 1.0, 0.0)), "swingAxis": vec((1.0, 0.0, 0.0)),
             "lowTwistLimit": -20, "highTwistLimit": 20, "swing1Limit": 40, "swing2Limit": 40}})
     components.append({"type": "BulletHitAgent", "fields": {"rootObj": "."}})
-    if bone == "Head":
-        components += [{"type": "Sight", "fields": {"npc": "."}}, {"type": "Hear", "fields": {"npc": "."}}]
     return {"path": PATHS[bone], "tag": TAGS.get(kind(bone), "Limb"), "layer": "Character", "components": components}
+
+
+def senses():
+    """The head's sense trigger, at the middle of the head's hit box and well inside it, so that a
+    bullet always meets the hit box first."""
+    _, offset, scale, _ = rig.SHAPES["Head"]
+    return {"path": PATHS["Head"], "children": [{
+        "name": "Sense", "layer": "Sense", "transform": {"position": vec(offset)}, "components": [
+            {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": round(0.3 * min(scale), 4)}},
+            {"type": "Sight", "fields": {"npc": ".", "senseLayerMask": 1 << SENSE, "blockLayerMask": SIGHT_BLOCKERS}},
+            {"type": "Hear", "fields": {"npc": "."}},
+        ]}]}
 
 
 def alternatives(bone, parts):
@@ -214,18 +233,21 @@ def navigation():
 
 def character(name, tag, role, role_fields, looks, appearance, extra=(), children=()):
     head = PATHS["Head"]
+    sense = head + "/Sense"
     components = [
         {"type": "AnimParamsNpc"},
         {"type": "AudioSource", "fields": {"playOnCreate": False, "spatialBlend": 1.0}},
+        {"type": "LineRenderer", "fields": {"startWidth": 0.02, "endWidth": 0.02}},
     ] + list(extra) + navigation() + [
         {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/Idle"}},
         {"type": "Daruvex.Effect.RagDoll"},
         {"type": "Appearance", "fields": {k: [PATHS[b] + "/" + n for b, n in v] for k, v in appearance.items()}},
-        {"type": role, "fields": dict(role_fields, headObj=head, sight={"path": head, "type": "Sight"},
-                                      hear={"path": head, "type": "Hear"})},
+        {"type": role, "fields": dict(role_fields, headObj=head, sight={"path": sense, "type": "Sight"},
+                                      hear={"path": sense, "type": "Hear"})},
     ]
     overrides = [{"path": ".", "component": "Animator", "fields": {"controllerPath": "Animators/Npc"}}]
     overrides += [bone_override(bone) for bone, _, _ in rig.BONES]
+    overrides.append(senses())
     overrides += looks
     template = {"root": {"template": "HumanoidRig", "name": name, "tag": tag, "components": components,
                          "overrides": overrides}}

@@ -64,13 +64,14 @@ void AggressiveSensor::DoSense() {
   preSenseNpcList.assign(senseNpcList.begin(), senseNpcList.end());
   senseNpcList.clear();
 
+  const SensePose pose = GetSensePose();
   const int n = engine::PhysicsWorld::Of(GetWorld())
-                    .OverlapSphere(GetSensorPos(), senseRadius, std::span<engine::Collider*>(senseRlt), senseLayerMask,
+                    .OverlapSphere(pose.pos, senseRadius, std::span<engine::Collider*>(senseRlt), senseLayerMask,
                                    engine::TriggerQuery::INCLUDE);
   for (int i = 0; i < n; ++i) {
     engine::Collider* collider = senseRlt[static_cast<std::size_t>(i)];
     senseRlt[static_cast<std::size_t>(i)] = nullptr;  // the entries do not outlive the pass
-    Npc* target = CheckTarget(*collider);
+    Npc* target = CheckTarget(*collider, pose);
     if (target == nullptr) continue;
     senseNpcList.emplace_back(target);
     if (!NewCorpseFound(*target)) continue;
@@ -95,7 +96,7 @@ void AggressiveSensor::DoSense() {
   }
 }
 
-Npc* AggressiveSensor::CheckTarget(engine::Collider&) { return nullptr; }
+Npc* AggressiveSensor::CheckTarget(engine::Collider&, const SensePose&) { return nullptr; }
 
 void AggressiveSensor::PutShader(Npc& character, const std::string& shader) const {
   ::Appearance* appearance = character.Appearance();
@@ -136,19 +137,27 @@ void AggressiveSensor::AddCorpseToExpireList() {
   if (corpseFound) _expiredCorpseList.push_back(corpseFound);
 }
 
-AggressiveSensor::Candidate AggressiveSensor::CandidateOf(engine::Collider& collider) {
+Npc* AggressiveSensor::SightNpcOf(engine::Collider& collider) {
   engine::SceneObject& object = collider.GetSceneObject();
   // The same few objects are asked about on every pass of every sensor: the engine is asked once.
-  auto& cache = *Daruvex::Collection::ComponentCache::Instance();
-  const Sight* sight = cache.GetComponent<Sight>(object).Get();
-  const Sensor* first = cache.GetComponent<Sensor>(object).Get();
-  if (sight == nullptr || first == nullptr) {
+  const Sight* sight = Daruvex::Collection::ComponentCache::Instance()->GetComponent<Sight>(object).Get();
+  if (sight == nullptr) {
     LogMissingOnce(MissingPart::SIGHT, object, "a collider on the sensed layers carries no Sight");
-    return {};
+    return nullptr;
   }
-  Candidate candidate{sight->npc.Get(), first->npc.Get()};
-  if (candidate.sightNpc == nullptr) LogMissingOnce(MissingPart::OWNER, object, "a Sight names no character");
-  return candidate;
+  Npc* owner = sight->npc.Get();
+  if (owner == nullptr) LogMissingOnce(MissingPart::OWNER, object, "a Sight names no character");
+  return owner;
+}
+
+Npc* AggressiveSensor::FirstSensorNpcOf(engine::Collider& collider) {
+  engine::SceneObject& object = collider.GetSceneObject();
+  const Sensor* first = Daruvex::Collection::ComponentCache::Instance()->GetComponent<Sensor>(object).Get();
+  if (first == nullptr) {
+    LogMissingOnce(MissingPart::SIGHT, object, "a collider on the sensed layers carries no Sight");
+    return nullptr;
+  }
+  return first->npc.Get();
 }
 
 void AggressiveSensor::LogMissingOnce(MissingPart part, const engine::SceneObject& where, const char* what) {

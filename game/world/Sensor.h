@@ -81,8 +81,17 @@ class AggressiveSensor : public engine::CopyableComponent<AggressiveSensor, Sens
   // The found corpse has been dealt with (it stays corpseFound).
   void AddCorpseToExpireList();
 
+  // Where the sensor stands and looks during one pass: asked of its transform once, not once per
+  // collider of the query.
+  struct SensePose {
+    engine::Vector3 pos{0.0f};
+    engine::Vector3 dir{0.0f, 0.0f, 1.0f};
+  };
+  SensePose GetSensePose() const { return {GetSensorPos(), GetSensorDir()}; }
+
   // The character a collider of the query stands for, or null. The base finds none.
-  virtual Npc* CheckTarget(engine::Collider& collider);
+  Npc* CheckTarget(engine::Collider& collider) { return CheckTarget(collider, GetSensePose()); }
+  virtual Npc* CheckTarget(engine::Collider& collider, const SensePose& pose);
   virtual void OnNewCorpseFound() {}
 
   // One pass: the query, the sensed lists, the corpse bookkeeping and the highlight.
@@ -98,13 +107,11 @@ class AggressiveSensor : public engine::CopyableComponent<AggressiveSensor, Sens
   void LogMissingOnce(MissingPart part, const engine::SceneObject& where, const char* what);
   // The pass when it is due, then the next due time.
   void SenseWhenDue();
-  // What a collider of the query stands for: the character named by the Sight on its object and
-  // the one named by the object's first sensor (both null, logged, when it carries no Sight).
-  struct Candidate {
-    Npc* sightNpc = nullptr;
-    Npc* sensorNpc = nullptr;
-  };
-  Candidate CandidateOf(engine::Collider& collider);
+  // What a collider of the query stands for: the character named by the Sight on its object (null,
+  // logged, when it carries no Sight), and the one named by the object's first sensor, asked only
+  // of a candidate that passed (the cache's answer may be gone: null, logged, then).
+  Npc* SightNpcOf(engine::Collider& collider);
+  Npc* FirstSensorNpcOf(engine::Collider& collider);
   // A hidden child "name" showing `mesh` in sensorMat at the sensor, facing its direction.
   void BuildVolume(const char* name, std::shared_ptr<engine::Mesh> mesh);
 
@@ -123,7 +130,8 @@ class Sight : public engine::CopyableComponent<Sight, AggressiveSensor> {
   float _sightAngle = 60.0f;  // full opening angle of the cone, degrees
   bool _drawLineToCorpse = false;
 
-  Npc* CheckTarget(engine::Collider& collider) override;
+  using AggressiveSensor::CheckTarget;
+  Npc* CheckTarget(engine::Collider& collider, const SensePose& pose) override;
   void OnNewCorpseFound() override { _drawLineToCorpse = true; }
 
   void OnFirstFrame() override;
@@ -139,7 +147,8 @@ class Smell : public engine::CopyableComponent<Smell, AggressiveSensor> {
  public:
   static constexpr int kVolumeRingVertices = 20;
 
-  Npc* CheckTarget(engine::Collider& collider) override;
+  using AggressiveSensor::CheckTarget;
+  Npc* CheckTarget(engine::Collider& collider, const SensePose& pose) override;
   void OnFirstFrame() override;
 };
 

@@ -35,14 +35,14 @@ void Sight::OnFrame() {
   if (_drawLineToCorpse) DrawLineToCorpse();
 }
 
-Npc* Sight::CheckTarget(engine::Collider& collider) {
+Npc* Sight::CheckTarget(engine::Collider& collider, const SensePose& pose) {
   engine::SceneObject& object = collider.GetSceneObject();
   const Npc* owner = npc.Get();
   if (&object == &GetSceneObject() || owner == nullptr || owner->onAir) return nullptr;
-  const Candidate candidate = CandidateOf(collider);
-  if (candidate.sightNpc == nullptr) return nullptr;
+  const Npc* candidate = SightNpcOf(collider);
+  if (candidate == nullptr) return nullptr;
 
-  const engine::Animator* animator = candidate.sightNpc->Animator();
+  const engine::Animator* animator = candidate->Animator();
   std::array<const engine::Transform*, 3> bones{};
   if (animator != nullptr) {
     bones = {animator->GetBoneTransform(engine::HumanBone::HEAD), animator->GetBoneTransform(engine::HumanBone::HIPS),
@@ -53,8 +53,8 @@ Npc* Sight::CheckTarget(engine::Collider& collider) {
     return nullptr;
   }
 
-  const engine::Vector3 p = GetSensorPos();
-  const engine::Vector3 d = GetSensorDir();
+  const engine::Vector3& p = pose.pos;
+  const engine::Vector3& d = pose.dir;
   // In the cone: the angle to the direction at most half the opening, as cosines (no arc tangent).
   const float minCos = std::cos(glm::radians(0.5f * _sightAngle + kConeEdgeTolerance)) * glm::length(d);
   std::array<engine::Vector3, 3> toBone{};
@@ -78,7 +78,7 @@ Npc* Sight::CheckTarget(engine::Collider& collider) {
   }
   if (!clear) return nullptr;
 
-  return candidate.sensorNpc;
+  return FirstSensorNpcOf(collider);
 }
 
 void Sight::DrawLineToCorpse() {

@@ -13,7 +13,7 @@
 //
 // The ancestor and descendant look-ups skip inactive objects, as the engine's own do.
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -83,35 +83,47 @@ class ComponentCache : public Pattern::StandAloneSingleton<ComponentCache> {
   struct List final : ListBase {
     std::vector<engine::Ref<T>> items;
   };
-  using OneMap = std::unordered_map<Key, std::unordered_map<std::type_index, engine::RefBase>>;
-  using ManyMap = std::unordered_map<Key, std::unordered_map<std::type_index, std::unique_ptr<ListBase>>>;
+  // An object is asked about a handful of types: a short list searched in order beats a hash of
+  // the type's name on every question.
+  template <class Answer>
+  struct TypeEntry {
+    const std::type_info* type;
+    Answer answer;
+  };
+  using OneMap = std::unordered_map<Key, std::vector<TypeEntry<engine::RefBase>>>;
+  using ManyMap = std::unordered_map<Key, std::vector<TypeEntry<std::unique_ptr<ListBase>>>>;
+
+  template <class Entries>
+  static auto Find(Entries& entries, const std::type_info& type) {
+    auto it = entries.begin();
+    while (it != entries.end() && *it->type != type) ++it;
+    return it;
+  }
 
   template <class T, class LookUp>
   engine::Ref<T> One(OneMap& map, const engine::SceneObject& target, LookUp lookUp) {
     auto& inner = map[Key(&target)];
-    const std::type_index type(typeid(T));
-    auto it = inner.find(type);
+    auto it = Find(inner, typeid(T));
     if (it == inner.end()) {
       ++lookUpCount_;
-      it = inner.emplace(type, engine::RefBase(lookUp(target))).first;
+      it = inner.insert(it, TypeEntry<engine::RefBase>{&typeid(T), engine::RefBase(lookUp(target))});
     }
-    return engine::Ref<T>(static_cast<T*>(it->second.GetObject()));
+    return engine::Ref<T>(static_cast<T*>(it->answer.GetObject()));
   }
 
   template <class T, class LookUp>
   const std::vector<engine::Ref<T>>& Many(ManyMap& map, const engine::SceneObject& target, LookUp lookUp) {
     auto& inner = map[Key(&target)];
-    const std::type_index type(typeid(T));
-    auto it = inner.find(type);
+    auto it = Find(inner, typeid(T));
     if (it == inner.end()) {
       ++lookUpCount_;
       std::vector<T*> found;
       lookUp(target, found);
       auto list = std::make_unique<List<T>>();
       list->items.assign(found.begin(), found.end());
-      it = inner.emplace(type, std::move(list)).first;
+      it = inner.insert(it, TypeEntry<std::unique_ptr<ListBase>>{&typeid(T), std::move(list)});
     }
-    return static_cast<const List<T>&>(*it->second).items;
+    return static_cast<const List<T>&>(*it->answer).items;
   }
 
   template <class Map>

@@ -125,7 +125,7 @@ class CombatWorld : public ::testing::Test {
     bullets->bulletColliderThroughLayerMask = engine::Layers::GetMask({"BulletThrough"});
     bulletTime = &managers.AddComponent<BulletTime>();
     sounds = &managers.AddComponent<SoundMaker>();
-    sounds->_listenerLayerMask = engine::Layers::GetMask({"Character"});
+    sounds->_listenerLayerMask = engine::Layers::GetMask({"Sense"});  // where the characters' hearing is
     world.Awaken(managers);
   }
 

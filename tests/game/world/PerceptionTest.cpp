@@ -21,8 +21,6 @@ using engine::Vector3;
 
 class PerceptionTest : public CombatWorld {
  protected:
-  PerceptionTest() { sounds->_listenerLayerMask = SenseMask(); }
-
   Figure MakeFigure(const char* name, const Vector3& at, FigureParts parts = {}) {
     return MakeSenseFigure(world, name, at, parts);
   }
@@ -34,6 +32,13 @@ class PerceptionTest : public CombatWorld {
 
   engine::SceneObject* FindSphere() const { return world.Find("SoundSphere(Clone)"); }
   int Errors(const char* fragment) const { return log.CountContaining(engine::LogKind::ERROR, fragment); }
+  using CombatWorld::Errors;
+  static bool Contains(const std::vector<engine::Ref<Npc>>& list, const Npc* npc) {
+    for (const engine::Ref<Npc>& r : list) {
+      if (r.Get() == npc) return true;
+    }
+    return false;
+  }
 };
 
 // ---- Sight ------------------------------------------------------------------------------------------
@@ -286,6 +291,49 @@ TEST_F(PerceptionTest, BrokenSceneDataIsSkippedAndLoggedOncePerSensor) {
   EXPECT_EQ(Errors("has no RagDoll"), 1);
   EXPECT_FALSE(guard.sight->_drawLineToCorpse) << "no ragdoll: the line is drawn once";
   EXPECT_EQ(guard.line->PositionCount(), 2);
+}
+
+// ---- Characters made from the game's templates ------------------------------------------------------
+
+TEST_F(PerceptionTest, CharactersFromTheTemplatesSeeSmellAndHearEachOther) {
+  // A soldier looking along +z at a civilian 5 units ahead, and at another one a little to his left,
+  // behind a wall.
+  Npc& guard = SpawnAs<Npc>("Soldier", Vector3(0.0f));
+  Npc& seen = SpawnAs<Npc>("Civilian", Vector3(0.0f, 0.0f, 5.0f), 180.0f);
+  Npc& hidden = SpawnAs<Npc>("Civilian", Vector3(-2.0f, 0.0f, 7.0f), 90.0f);
+  Box("Wall", Vector3(-1.0f, 1.5f, 3.5f), Vector3(0.8f, 3.0f, 2.0f));
+  Smell& smell = guard.sight->GetSceneObject().AddComponent<Smell>();  // a nose, as a dog has
+  smell.npc = &guard;
+  smell.senseLayerMask = SenseMask();
+  world.StepFrames(2);
+  ASSERT_EQ(log.Count(engine::LogKind::ERROR), 0) << Errors();
+
+  // Their senses sit on the layer the senses look for, inside the head.
+  for (const Npc* npc : {&guard, &seen}) {
+    const engine::SceneObject& sense = npc->sight->GetSceneObject();
+    EXPECT_EQ(sense.Layer(), engine::Layers::IndexOf("Sense"));
+    ASSERT_NE(sense.GetComponent<engine::Collider>(), nullptr);
+    EXPECT_TRUE(sense.GetComponent<engine::Collider>()->IsTrigger());
+    EXPECT_EQ(npc->hear->GetSceneObject().Layer(), engine::Layers::IndexOf("Sense"));
+    EXPECT_EQ(sense.GetTransform().Parent(), npc->headObj.Get());
+  }
+  EXPECT_EQ(guard.sight->senseNpcList.size(), 1u) << "the civilian in front of him, alive";
+
+  seen.agentState = AgentState::HIT;
+  hidden.agentState = AgentState::HIT;
+  world.StepFrames(13);  // the next pass
+  EXPECT_EQ(guard.sight->corpseFound.Get(), &seen);
+  EXPECT_TRUE(guard.sight->NewCorpseFound());
+  EXPECT_FALSE(Contains(guard.sight->senseNpcList, &hidden)) << "the wall hides the other one";
+  EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0) << Errors() << "the corpse line has its renderer";
+  // The nose has no cone and no walls: both corpses, the later in query order found last.
+  EXPECT_EQ(smell.senseNpcList.size(), 2u);
+  EXPECT_TRUE(smell.NewCorpseFound());
+
+  // A sound event reaches the soldier's hearing.
+  sounds->MakeSound(nullptr, Vector3(2.0f, 0.0f, 2.0f), 5.0f, MakeSoundType::BARK);
+  EXPECT_TRUE(guard.hear->hearSoundData.soundHeard);
+  EXPECT_EQ(guard.hear->hearSoundData.soundType, MakeSoundType::BARK);
 }
 
 // ---- Sound events -----------------------------------------------------------------------------------
