@@ -1,5 +1,6 @@
-// Overhead markers drawn in a window: the square over a character turns to the camera, wherever
-// the camera stands.
+// Overhead markers and sound spheres drawn in a window: the square over a character turns to the
+// camera, wherever the camera stands, and a sound's sphere shows as the same round patch from every
+// side while it grows and fades.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +37,23 @@ class MarkerDrawingTest : public CombatWorld {
     return n;
   }
 
+  // Pixels of the sound sphere's pale blue in row y, and the brightest blue among them.
+  static int BlueInRow(const engine::CapturedFrame& f, int y, int* brightest = nullptr) {
+    int n = 0;
+    for (int x = 0; x < kW; ++x) {
+      const std::size_t i = (static_cast<std::size_t>(y) * f.width + x) * 3;
+      const int r = f.rgb[i], b = f.rgb[i + 2];
+      if (b < 24 || b < r + 8) continue;
+      ++n;
+      if (brightest != nullptr && b > *brightest) *brightest = b;
+    }
+    return n;
+  }
+  void LookFrom(const Vector3& eye, const Vector3& at) {
+    camera->GetTransform().SetPosition(eye);
+    camera->GetTransform().LookAt(at);
+  }
+
   engine::SceneTestWindow drawing;
   engine::Camera* camera = nullptr;
 };
@@ -55,6 +73,41 @@ TEST_F(MarkerDrawingTest, AnEnemyMarkerFacesTheCameraFromTheFrontAndTheSide) {
   }
   EXPECT_GT(widths[0], 10);
   for (int k = 1; k < 3; ++k) EXPECT_NEAR(widths[k], widths[0], 2) << "the same square from every side";
+}
+
+TEST_F(MarkerDrawingTest, ASoundSphereIsRoundFromEverySideAndGrowsWhileItFades) {
+  sounds->_soundSphereTemplate = content.TemplateObject("SoundSphere");
+  sounds->_soundSpreadSpeed = 0.1f;  // slow, so that it hardly grows between the three views
+  world.Step();
+  const Vector3 center(0.0f, 1.5f, 0.0f);
+  sounds->MakeSound(nullptr, center, 2.0f, MakeSoundType::BARK);  // 20 s to spread
+  const Vector3 eyes[] = {Vector3(0.0f, 1.5f, -3.0f), Vector3(3.0f, 1.5f, 0.0f), Vector3(-2.12f, 3.62f, 0.0f)};
+  int widths[3] = {0, 0, 0};
+  int heights[3] = {0, 0, 0};
+  for (int k = 0; k < 3; ++k) {
+    LookFrom(eyes[k], center);
+    const engine::CapturedFrame f = drawing.Frame(world);
+    widths[k] = BlueInRow(f, kH / 2);
+    for (int y = 0; y < kH; ++y) heights[k] += BlueInRow(f, y) > 0 ? 1 : 0;
+  }
+  EXPECT_GT(widths[0], 4);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(heights[k], widths[0], 3) << "round, not flat: view " << k;
+    EXPECT_NEAR(widths[k], widths[0], 3) << "the same patch from every side: view " << k;
+  }
+
+  // Half way it is wider and fainter.
+  int startBlue = 0;
+  LookFrom(eyes[0], center);
+  BlueInRow(drawing.Frame(world), kH / 2, &startBlue);
+  world.StepFrames(600);
+  int laterBlue = 0;
+  const int laterWidth = BlueInRow(drawing.Frame(world), kH / 2, &laterBlue);
+  EXPECT_GT(laterWidth, widths[0] * 3 / 2);
+  EXPECT_LT(laterBlue, startBlue);
+  // Past its time it is gone.
+  world.StepFrames(620);
+  EXPECT_EQ(BlueInRow(drawing.Frame(world), kH / 2), 0);
 }
 
 }  // namespace
