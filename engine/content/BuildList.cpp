@@ -1,5 +1,6 @@
 #include "engine/content/BuildList.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/content/ContentError.h"
@@ -17,7 +18,7 @@ BuildList BuildList::Read(const std::filesystem::path& file) {
     in.Error("", "the build list is an object with \"scenes\"");
     return list;
   }
-  in.CheckKeys(*doc, "", {"scenes", "layers"});
+  in.CheckKeys(*doc, "", {"scenes", "layers", "layerCollisions"});
   if (const Json* scenes = in.List(*doc, "scenes", "")) {
     for (std::size_t i = 0; i < scenes->size(); ++i) {
       const Json& s = (*scenes)[i];
@@ -45,6 +46,19 @@ BuildList BuildList::Read(const std::filesystem::path& file) {
         continue;
       }
       list.layers_.emplace_back(index, l->get<std::string>());
+    }
+  }
+  const Json* collisions = JsonRecordReader::Member(*doc, "layerCollisions");
+  if (collisions != nullptr && in.ExpectObject(*collisions, "layerCollisions")) {
+    for (auto c = collisions->begin(); c != collisions->end(); ++c) {
+      const std::string at = JsonRecordReader::At("layerCollisions", c.key());
+      const bool names = c->is_array() && std::all_of(c->begin(), c->end(), [](const Json& n) { return n.is_string(); });
+      if (!names) {
+        in.Error(at, "a layer's collisions are an array of layer names");
+        continue;
+      }
+      LayerCollision& entry = list.layerCollisions_.emplace_back(c.key(), std::vector<std::string>());
+      for (const Json& n : *c) entry.second.push_back(n.get<std::string>());
     }
   }
   return list;

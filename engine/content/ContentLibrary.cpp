@@ -53,11 +53,25 @@ ContentLibrary* ContentLibrary::Current() {
 const BuildList& ContentLibrary::Build() {
   if (!build_) {
     build_ = BuildList::Read(root_ / "build.json");
+    const std::string file = (root_ / "build.json").string();
     for (const auto& [index, name] : build_->LayerNames()) {
       if (!Layers::SetName(index, name)) {
-        ReportContentError((root_ / "build.json").string(), "layers." + std::to_string(index),
-                           "layer " + std::to_string(index) + " cannot be renamed");
+        ReportContentError(file, "layers." + std::to_string(index), "layer " + std::to_string(index) + " cannot be renamed");
       }
+    }
+    for (const auto& [name, others] : build_->LayerCollisions()) {
+      const int layer = Layers::IndexOf(name);
+      if (layer < 0) {
+        ReportContentError(file, "layerCollisions." + name, "no layer is named '" + name + "'");
+        continue;
+      }
+      uint32_t mask = 0;
+      for (const std::string& other : others) {
+        const int b = Layers::IndexOf(other);
+        if (b < 0) ReportContentError(file, "layerCollisions." + name, "no layer is named '" + other + "'");
+        if (b >= 0) mask |= 1u << b;
+      }
+      Layers::SetCollisionMask(layer, mask);
     }
   }
   return *build_;

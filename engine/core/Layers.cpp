@@ -20,6 +20,15 @@ std::array<std::string, Layers::kCount>& Names() {
 
 bool IsStandard(int layer) { return layer <= 7; }
 
+std::array<uint32_t, Layers::kCount>& Collisions() {
+  static std::array<uint32_t, Layers::kCount> rows = [] {
+    std::array<uint32_t, Layers::kCount> r;
+    r.fill(~0u);
+    return r;
+  }();
+  return rows;
+}
+
 }  // namespace
 
 const std::string& Layers::NameOf(int layer) {
@@ -41,6 +50,20 @@ bool Layers::SetName(int layer, std::string_view name) {
   if (layer < 0 || layer >= kCount || IsStandard(layer)) return false;
   Names()[layer] = std::string(name);
   return true;
+}
+
+uint32_t Layers::CollisionMask(int layer) {
+  return layer >= 0 && layer < kCount ? Collisions()[layer] : 0u;
+}
+
+void Layers::SetCollisionMask(int layer, uint32_t mask) {
+  if (layer < 0 || layer >= kCount) return;
+  auto& rows = Collisions();
+  rows[layer] = mask;
+  for (int b = 0; b < kCount; ++b) {
+    const uint32_t bit = 1u << layer;
+    rows[b] = ((mask >> b) & 1u) != 0 ? rows[b] | bit : rows[b] & ~bit;
+  }
 }
 
 uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BulletConvert.h"
@@ -43,6 +44,7 @@ PhysicsWorld::Bullet::Bullet(const PhysicsSettings& s)
 }
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world), bt_(std::make_unique<Bullet>(settings_)) {
+  for (int layer = 0; layer < Layers::kCount; ++layer) settings_.layerCollision[layer] = Layers::CollisionMask(layer);
   bt_->world.setGravity(ToBt(settings_.gravity));
   colliders_.reserve(256);
   scan_.reserve(256);
@@ -261,6 +263,9 @@ void PhysicsWorld::FindTriggerPairs() {
   for (std::size_t i = 0; i < triggerColliders_.size(); ++i) {
     Collider* t = triggerColliders_[i];
     if (!t->IsAlive()) continue;
+    // A trigger on a layer that meets no layer (one only queries look for) has no pairs to find.
+    const int layer = t->GetSceneObject().Layer();
+    if (layer >= 0 && layer < Layers::kCount && settings_.layerCollision[layer] == 0) continue;
     btCollisionObject* o = t->BulletObject();
     if (o == nullptr || o->getBroadphaseHandle() == nullptr) continue;
     btVector3 mn, mx;

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "tests/engine/content/ContentTestKit.h"
 
@@ -114,6 +115,25 @@ TEST_F(SceneLoaderTest, AllowedLoadCompletesOnItsOwnAfterSeveralFrames) {
   EXPECT_GT(frames, 1);
   EXPECT_EQ(loader.ActiveSceneName(), "Level");
   EXPECT_EQ(world.Find("Temp"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, TheBuildListSaysWhichLayersCollideWithFewerThanAll) {
+  content.Write("build.json", R"({"scenes": ["Boot"], "layers": {"9": "Character", "12": "Sense"},
+      "layerCollisions": {"Sense": [], "Character": ["Default", "Character", "Nowhere"], "Ghost": [],
+                          "Bad": "Default"}})");
+  engine::LogCapture log;
+  library.Build();
+  const int sense = engine::Layers::IndexOf("Sense");
+  const int character = engine::Layers::IndexOf("Character");
+  EXPECT_EQ(engine::Layers::CollisionMask(sense), 0u);
+  EXPECT_EQ(engine::Layers::CollisionMask(character), (1u << 0) | (1u << character));
+  EXPECT_EQ(engine::Layers::CollisionMask(0) & (1u << sense), 0u) << "both ways";
+  EXPECT_NE(engine::Layers::CollisionMask(0) & (1u << character), 0u);
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "layerCollisions.Character: no layer is named 'Nowhere'"), 1);
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "layerCollisions.Ghost: no layer is named 'Ghost'"), 1);
+  EXPECT_EQ(log.CountContaining(engine::LogKind::ERROR, "layerCollisions.Bad: a layer's collisions are an array"), 1);
+  // The matrix is the project's: put it back for the tests after this one.
+  for (int layer : {sense, character}) engine::Layers::SetCollisionMask(layer, ~0u);
 }
 
 TEST_F(SceneLoaderTest, BadRequestsFailWithoutTouchingTheLoadedScene) {

@@ -125,6 +125,31 @@ TEST_F(TriggerTest, LayersThatDoNotCollideDoNotTrigger) {
   EXPECT_EQ(zoneRec->Count("enter mover"), 1);
 }
 
+TEST_F(TriggerTest, ATriggerOnALayerThatMeetsNoLayerIsLeftToTheQueries) {
+  zoneRec->GetSceneObject().SetLayer(13);
+  for (int b = 0; b < Layers::kCount; ++b) physics.IgnoreLayerCollision(13, b);
+  MoveTo(0.0f);
+  EXPECT_TRUE(zoneRec->events.empty());
+  EXPECT_TRUE(moverRec->events.empty());
+  std::vector<Collider*> found = physics.OverlapSphere(Vector3(0.0f), 0.1f, 1u << 13, TriggerQuery::INCLUDE);
+  EXPECT_EQ(found.size(), 1u) << "queries still find it";
+}
+
+TEST(PhysicsLayersTest, AWorldTakesTheProjectsCollisionMatrixWhenItIsMade) {
+  Layers::SetCollisionMask(13, 1u << 13);
+  {
+    World world;
+    const PhysicsWorld& physics = PhysicsWorld::Of(world);
+    EXPECT_FALSE(physics.GetIgnoreLayerCollision(13, 13));
+    EXPECT_TRUE(physics.GetIgnoreLayerCollision(13, 0));
+    EXPECT_TRUE(physics.GetIgnoreLayerCollision(0, 13));
+    EXPECT_FALSE(physics.GetIgnoreLayerCollision(0, 8));
+  }
+  Layers::SetCollisionMask(13, ~0u);
+  World world;
+  EXPECT_FALSE(PhysicsWorld::Of(world).GetIgnoreLayerCollision(13, 0));
+}
+
 // A character's bones: each collider sits on a child of a body that existed before it, so the body
 // carries it from the start, and its shape may be rebuilt while carried.
 TEST_F(TriggerTest, CollidersCarriedFromTheStartMeetTriggers) {
