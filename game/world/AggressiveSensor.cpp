@@ -137,27 +137,26 @@ void AggressiveSensor::AddCorpseToExpireList() {
   if (corpseFound) _expiredCorpseList.push_back(corpseFound);
 }
 
-Npc* AggressiveSensor::SightNpcOf(engine::Collider& collider) {
+template <class S>
+const S* AggressiveSensor::SensorOn(engine::Collider& collider) {
   engine::SceneObject& object = collider.GetSceneObject();
   // The same few objects are asked about on every pass of every sensor: the engine is asked once.
-  const Sight* sight = Daruvex::Collection::ComponentCache::Instance()->GetComponent<Sight>(object).Get();
-  if (sight == nullptr) {
-    LogMissingOnce(MissingPart::SIGHT, object, "a collider on the sensed layers carries no Sight");
-    return nullptr;
-  }
+  const S* sensor = Daruvex::Collection::ComponentCache::Instance()->GetComponent<S>(object).Get();
+  if (sensor == nullptr) LogMissingOnce(MissingPart::SIGHT, object, "a collider on the sensed layers carries no Sight");
+  return sensor;
+}
+
+Npc* AggressiveSensor::SightNpcOf(engine::Collider& collider) {
+  const Sight* sight = SensorOn<Sight>(collider);
+  if (sight == nullptr) return nullptr;
   Npc* owner = sight->npc.Get();
-  if (owner == nullptr) LogMissingOnce(MissingPart::OWNER, object, "a Sight names no character");
+  if (owner == nullptr) LogMissingOnce(MissingPart::OWNER, collider.GetSceneObject(), "a Sight names no character");
   return owner;
 }
 
 Npc* AggressiveSensor::FirstSensorNpcOf(engine::Collider& collider) {
-  engine::SceneObject& object = collider.GetSceneObject();
-  const Sensor* first = Daruvex::Collection::ComponentCache::Instance()->GetComponent<Sensor>(object).Get();
-  if (first == nullptr) {
-    LogMissingOnce(MissingPart::SIGHT, object, "a collider on the sensed layers carries no Sight");
-    return nullptr;
-  }
-  return first->npc.Get();
+  const Sensor* first = SensorOn<Sensor>(collider);
+  return first != nullptr ? first->npc.Get() : nullptr;
 }
 
 void AggressiveSensor::LogMissingOnce(MissingPart part, const engine::SceneObject& where, const char* what) {

@@ -117,6 +117,9 @@ class AggressiveSensor : public engine::CopyableComponent<AggressiveSensor, Sens
 
  private:
   static engine::Material VolumeMaterial();
+  // The first S on the collider's object, through the component cache (null, logged, when none).
+  template <class S>
+  const S* SensorOn(engine::Collider& collider);
   void PutShader(Npc& character, const std::string& shader) const;
   uint32_t _loggedParts = 0;
 };
