@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "InStageWorld.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -21,6 +24,7 @@
 #include "game/flow/screens/ViewCombat.h"
 #include "game/flow/screens/ViewGuide.h"
 #include "game/flow/screens/ViewTask.h"
+#include "game/world/Npc.h"
 
 namespace flowtest {
 namespace {
@@ -176,6 +180,21 @@ TEST_F(InStageScreens, CutscenesAndBulletTimeHideTheDisplayWhileItStaysOpen) {
   EXPECT_FALSE(IsOpen(UIType::VIEW_COMBAT));
   EXPECT_FALSE(Shown(UIType::VIEW_COMBAT, ""));
   EXPECT_TRUE(IsOpen(UIType::VIEW_COMBAT_RESULT));
+}
+
+TEST_F(InStageScreens, ARocketCarrierRaisingHisLauncherShowsTheWarning) {
+  EnterStage(1, 0);
+  engine::SceneObject* carrier = engine::ContentLibrary::Current()->InstantiateTemplate("Soldier");
+  ASSERT_NE(carrier, nullptr);
+  Npc& npc = *carrier->GetComponent<Npc>();
+  npc.weaponType = WeaponType::RPG;
+  engine::Animator& animator = *npc.Animator();
+  animator.SetController(engine::AnimationSystem::Of(*world).LoadController("Animators/NpcRpg"));
+  world->Step();
+  EXPECT_FALSE(Shown(UIType::VIEW_COMBAT, "RpgWarn"));
+  animator.Play("StandShoot", animator.GetLayerIndex("Shoot"), 0.0f);
+  world->Step();
+  EXPECT_TRUE(Shown(UIType::VIEW_COMBAT, "RpgWarn"));
 }
 
 TEST_F(InStageScreens, TheRocketWarningPulsesSevenTimesThenHides) {
