@@ -22,6 +22,7 @@
 #include "game/world/MyDogWait.h"
 #include "game/world/MyShoot.h"
 #include "game/world/MyShootSingle.h"
+#include "game/world/PlayerShotEffectWithNoSilencer.h"
 #include "game/world/Sensor.h"
 #include "game/world/ShootData.h"
 #include "game/world/Throw.h"
@@ -509,6 +510,56 @@ TEST_F(BtActionsTest, ActionsFailAndSayWhatTheSceneLacks) {
     EXPECT_TRUE(sent.empty()) << "no UI message";
     player->GetSceneObject().SetTag("Player");
   }
+}
+
+// ---- A guard's tree ---------------------------------------------------------------------------------
+
+TEST_F(BtActionsTest, AGuardAlertedByAShotShootsBackWhileThePlayerIsInLine) {
+  using Daruvex::AI::BT::testing::TaskXml;
+  const std::string fight =
+      TaskXml("Daruvex.AI.BT.Sequence", 0, "",
+              TaskXml("Daruvex.AI.BT.InAlert", 1, "{}") + TaskXml("Daruvex.AI.BT.TargetInLine", 2, "{}") +
+                  TaskXml("MyShoot", 3, "{}"));
+  Npc& guard = Soldier(Daruvex::AI::BT::testing::TreeXml(fight, "", "{\"restartOnTurnCompleted\":true,\"shareVariableNames\":[]}"));
+  world.Step();
+  PlayerAhead(guard, 12.0f);
+  guard.target.Reset();
+  const auto shotsIn = [&](float seconds) {
+    int shots = 0;
+    const float end = LevelTime() + seconds;
+    while (LevelTime() < end) {
+      world.Step();
+      tree->OnUpdate();
+      if (Took(guard, "Shoot")) ++shots;
+    }
+    return shots;
+  };
+  EXPECT_EQ(shotsIn(1.0f), 0) << "on duty and unalerted";
+
+  // The player's unsilenced shot alerts him after a short delay.
+  PlayerShotEffectWithNoSilencer shot;
+  shot.affectedNpc = {&guard};
+  shot.resultTarget = player;
+  player->StartRoutine(AffectNpcForShot(shot));
+  EXPECT_GE(shotsIn(6.0f), 2) << "he fires, and again after each pause";
+  EXPECT_EQ(guard.target.Get(), player);
+  EXPECT_EQ(guard.agentState, AgentState::COMBAT);
+
+  Box("Wall", guard.GetTransform().Position() + Vector3(0.0f, 1.5f, 3.0f), Vector3(4.0f, 4.0f, 0.2f));
+  shotsIn(3.0f);  // the pause after his last shot
+  EXPECT_EQ(shotsIn(6.0f), 0) << "no line to the player, no shot";
+}
+
+TEST_F(BtActionsTest, MakeAlertOnACharacterWithoutSensesStillCallsTheAlarm) {
+  engine::SceneObject& o = world.CreateObject("Lookout");
+  Npc& lookout = o.AddComponent<Npc>();
+  log.Clear();
+  Run(o, ActionDoc("MakeAlert", "{\"_callDelay\":0.5}"));
+  Status status = Status::NONE;
+  for (int i = 0; i < 60; ++i) status = Tick();
+  EXPECT_EQ(status, Status::RUNNING);
+  EXPECT_EQ(lookout.target.Get(), player);
+  EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0) << Errors();
 }
 
 }  // namespace
