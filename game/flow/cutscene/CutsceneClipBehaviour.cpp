@@ -25,6 +25,10 @@ engine::SceneObject* CutsceneClipBehaviour::Context() const {
   return Director() != nullptr ? &Director()->GetSceneObject() : nullptr;
 }
 
+void CutsceneClipBehaviour::LogError(const std::string& problem) const {
+  engine::Log::Error(Where(Context()) + problem, Context());
+}
+
 CutscenePlayer* CutsceneClipBehaviour::Player() const { return dynamic_cast<CutscenePlayer*>(_player.Get()); }
 
 void CutsceneClipBehaviour::OnGraphStart() {
@@ -101,16 +105,21 @@ void CutsceneClipBehaviour::SpeakDueLines(double t) {
     _dialogs.pop_front();
     // The words are an argument, never part of the format: braces in them stay as written.
     engine::Log::Info(std::string(ToString(line.role)) + fmt::format(" say: {0}.", line.words), Context());
-    UIFacadeComponent* ui = UIFacadeComponent::Instance();
-    if (ui == nullptr) {
-      engine::Log::Error(Where(Context()) + "no UIFacadeComponent; the line is not shown", Context());
-      continue;
-    }
     MsgSpeakWords* msg = MsgSpeakWords::pool.Get();
     msg->roleType = line.role;
     msg->words = line.words;
-    ui->SendMsg(msg);
+    SendToUI(msg, "the line");
   }
+}
+
+void CutsceneClipBehaviour::SendToUI(Daruvex::Message::Message* msg, const char* what) const {
+  UIFacadeComponent* ui = UIFacadeComponent::Instance();
+  if (ui == nullptr) {
+    engine::Log::Error(Where(Context()) + "no UIFacadeComponent; " + what + " is not shown", Context());
+    msg->Release();
+    return;
+  }
+  ui->SendMsg(msg);
 }
 
 void CutsceneClipBehaviour::FinalShot() {

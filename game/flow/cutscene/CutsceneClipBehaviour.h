@@ -11,6 +11,7 @@
 //
 // A kind that runs the steps in another order overrides the hooks and calls the steps itself.
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,6 +23,9 @@
 #include "game/flow/cutscene/CutsceneRecords.h"
 
 class CutscenePlayer;
+namespace Daruvex::Message {
+class Message;
+}
 
 // Which of the shared steps a kind runs.
 struct CutsceneSteps {
@@ -81,14 +85,19 @@ class CutsceneClipBehaviour : public engine::ClipBehaviour {
 
   // The player found at BeginCG; null when none or gone.
   CutscenePlayer* Player() const;
+  // Sends `msg` through the UI flow controller; without one it is released and logged as
+  // "<what> is not shown".
+  void SendToUI(Daruvex::Message::Message* msg, const char* what) const;
+
+  // The director's object: what the log lines name. Null outside graph start to graph stop.
+  engine::SceneObject* Context() const;
+  // An error about this cutscene, named by its director's object.
+  void LogError(const std::string& problem) const;
 
   std::deque<Dialog> _dialogs;
   bool _stageNameShown = false;
 
  private:
-  // What the log lines name.
-  engine::SceneObject* Context() const;
-
   CutsceneSteps steps_;
   engine::Ref<engine::Component> _player;
 };

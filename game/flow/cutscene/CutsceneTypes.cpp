@@ -3,6 +3,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/flow/cutscene/CutsceneRecords.h"
 #include "game/flow/cutscene/Scroll.h"
+#include "game/flow/cutscene/kinds/ClipKindTypes.h"
 
 void RegisterCutsceneTypes(engine::TypeRegistry& registry) {
   registry.Register<Dialog>("Dialog");
@@ -10,4 +11,5 @@ void RegisterCutsceneTypes(engine::TypeRegistry& registry) {
   registry.Register<SubClipData>("SubClipData");
   registry.Register<SceneRefSubClipData>("SceneRefSubClipData");
   registry.Register<Scroll>("Scroll");
+  RegisterCutsceneClipKinds(registry);
 }
