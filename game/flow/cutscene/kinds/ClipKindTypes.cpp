@@ -40,6 +40,7 @@ void RegisterCutsceneClipKinds(engine::TypeRegistry& registry) {
   registry.Register<ClipAssetTruckDead>("ClipAssetTruckDead");
   registry.Register<ClipAssetOpen10>("ClipAssetOpen10");
   registry.Register<ClipAssetBossCarDead>("ClipAssetBossCarDead");
+  registry.Register<ClipAssetBossEscape>("ClipAssetBossEscape");
   registry.Register<ClipAssetHelicopterDead>("ClipAssetHelicopterDead");
   registry.Register<ClipAssetOpen11>("ClipAssetOpen11");
   registry.Register<ClipAssetFail11>("ClipAssetFail11");

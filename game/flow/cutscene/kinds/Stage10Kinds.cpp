@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/flow/cutscene/kinds/CutsceneActions.h"
+#include "game/world/Fly.h"
 
 void ClipBehaviourOpen10::StopActions() { CutsceneActions::SetShown(roleHelicopter, false); }
 
@@ -60,4 +61,26 @@ void ClipAssetHelicopterDead::BuildOwn(engine::ClipGraphContext& context, ClipBe
   b.roleHelicopter = context.Resolve(roleHelicopter, "roleHelicopter");
   b.fire = context.Resolve(fire, "fire");
   b.smoke = context.Resolve(smoke, "smoke");
+}
+
+void ClipBehaviourBossEscape::StopActions() {
+  CutsceneActions::SetShown(roleBossCar, false);
+  engine::SceneObject* h = helicopter.Get();
+  if (h == nullptr) return;
+  if (Fly* fly = h->GetComponent<Fly>()) {
+    fly->SetEnabled(false);
+  } else {
+    LogError("'helicopter' (" + h->Name() + ") has no Fly; it was not flying a path");
+  }
+}
+
+void ClipAssetBossEscape::VisitFields(engine::FieldVisitor& v) {
+  CutsceneClipAsset::VisitFields(v);
+  VisitField(v, "helicopter", helicopter);
+  VisitField(v, "roleBossCar", roleBossCar);
+}
+
+void ClipAssetBossEscape::BuildOwn(engine::ClipGraphContext& context, ClipBehaviourBossEscape& b) const {
+  b.helicopter = context.Resolve(helicopter, "helicopter");
+  b.roleBossCar = context.Resolve(roleBossCar, "roleBossCar");
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Stage 10's cutscenes without the boss's flight: the opening (the helicopter's double leaves at
-// its end), the boss's car and the oil truck blown up, and the helicopter shot down.
+// Stage 10, the boss's run: the opening (the helicopter's double leaves at its end), the boss's
+// car and the oil truck blown up, the boss's escape by helicopter, and the helicopter shot down.
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/sequence/ExposedReference.h"
@@ -81,4 +81,29 @@ class ClipAssetHelicopterDead final : public CutsceneKindAsset<ClipBehaviourHeli
 
  protected:
   void BuildOwn(engine::ClipGraphContext& context, ClipBehaviourHelicopterDead& b) const override;
+};
+
+// The boss gets away by helicopter: his car's double leaves, and the helicopter stops flying its
+// path.
+class ClipBehaviourBossEscape final : public CutsceneClipBehaviour {
+ public:
+  static constexpr const CutsceneSteps& kSteps = kTalkingTurnSteps;
+  engine::Ref<engine::SceneObject> helicopter;
+  engine::Ref<engine::SceneObject> roleBossCar;
+
+  ClipBehaviourBossEscape() : CutsceneClipBehaviour(kSteps) {}
+
+ protected:
+  void StopActions() override;
+};
+
+class ClipAssetBossEscape final : public CutsceneKindAsset<ClipBehaviourBossEscape> {
+ public:
+  engine::ExposedReference<engine::SceneObject> helicopter;
+  engine::ExposedReference<engine::SceneObject> roleBossCar;
+
+  void VisitFields(engine::FieldVisitor& v) override;
+
+ protected:
+  void BuildOwn(engine::ClipGraphContext& context, ClipBehaviourBossEscape& b) const override;
 };

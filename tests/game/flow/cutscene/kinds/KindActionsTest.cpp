@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "game/flow/PlayerTaskMgr.h"
+#include "game/world/Fly.h"
 #include "game/world/Player.h"
 #include "tests/game/flow/cutscene/kinds/ClipKindsTestKit.h"
 
@@ -117,6 +118,11 @@ TEST_F(KindActions, StartFrameAndStopActionsOfEachKind) {
        {{"RoleHelicopter", false}}},
       {"BossCarDead", {}, {"BossCar", "OilTruck"}, {}, {{"bossCar", "BossCar"}, {"oilTruck", "OilTruck"}},
        {{"BossCar", false}, {"OilTruck", false}}, {{"BossCar", false}, {"OilTruck", false}}},
+      {"BossEscape", {}, {"RoleBossCar"}, {}, {{"helicopter", "Helicopter"}, {"roleBossCar", "RoleBossCar"}},
+       {{"RoleBossCar", true}}, {{"RoleBossCar", false}, {"Helicopter", true}},
+       [&] { Make("Helicopter").AddComponent<Fly>(); },
+       [&] { EXPECT_TRUE(Object("Helicopter").GetComponent<Fly>()->Enabled()); },
+       [&] { EXPECT_FALSE(Object("Helicopter").GetComponent<Fly>()->Enabled()); }},
       {"HelicopterDead", {}, {"Helicopter", "RoleHelicopter", "Fire", "Smoke"}, {},
        {{"helicopter", "Helicopter"}, {"roleHelicopter", "RoleHelicopter"}, {"fire", "Fire"}, {"smoke", "Smoke"}},
        {}, {},

@@ -25,6 +25,7 @@ TEST_F(SharedStepKinds, EachCombinationOfStepsShowsInTheStageAndTheUI) {
       {"PlayerDead", true, true, false, true, -1.0},   // B C F: the endings
       {"FrankDead", true, true, true, true, -1.0},     // B C D F
       {"KillerDead", true, true, false, false, -1.0},  // B C: the turning points
+      {"BossEscape", true, true, true, false, -1.0},   // B C D
       {"HenryBossAppear", false, true, true, false, -1.0},  // C D
       {"SecurityEye", false, false, false, false, -1.0},    // scripted: no shared step
   };
@@ -71,7 +72,8 @@ TEST_F(SharedStepKinds, EveryKindIsRegisteredUnderItsDocumentName) {
                          "Open2",      "SecurityEye",     "Open3",          "Open4",         "KillerDead",
                          "KillerKillHenry", "Open5",      "PlayerShotDead", "Open6",         "AlexCheck",
                          "AlexDead",   "Open7",           "BadGuiesDead",   "BusBomb",       "Open8",
-                         "Open9",      "TruckDead",       "Open10",         "BossCarDead",   "HelicopterDead",
+                         "Open9",      "TruckDead",       "Open10",         "BossCarDead",   "BossEscape",
+                         "HelicopterDead",
                          "Open11",     "Fail11",          "Success11",      "Open12",        "BossDead",
                          "Open13",     "Escape",          "Arrest",         "RandomVehicles"};
   for (const char* kind : kinds) {
