@@ -5,7 +5,9 @@
 // characters with an animator that has the walk parameter.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -33,7 +35,18 @@ class ClipKindWorld : public cutscenetest::CutsceneWorld {
     engine::SceneObject& o = world->CreateObject(name);
     o.GetTransform().SetPosition(at);
     o.SetActive(active);
+    made[name] = &o;
     return o;
+  }
+  // An object made by Make (or MakeCharacter) since the stage was entered, shown or not.
+  engine::SceneObject& Object(const std::string& name) const {
+    auto it = made.find(name);
+    if (it == made.end()) throw std::logic_error("no object " + name + " was made");
+    return *it->second;
+  }
+  void EnterKindStage() {
+    made.clear();
+    EnterCutsceneStage();
   }
 
   // A character whose animator knows "Moving", as the characters' controllers do.
@@ -94,6 +107,9 @@ class ClipKindWorld : public cutscenetest::CutsceneWorld {
   }
 
   static bool Active(const engine::SceneObject& o) { return o.ActiveSelf(); }
+
+ private:
+  std::map<std::string, engine::SceneObject*> made;
 };
 
 }  // namespace kindtest

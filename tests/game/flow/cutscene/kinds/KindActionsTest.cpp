@@ -18,16 +18,11 @@
 
 namespace {
 
-using Shown = std::vector<std::pair<const char*, bool>>;  // object name, expected active
+using Visibility = std::vector<std::pair<const char*, bool>>;  // object name, expected active
 
 class KindActions : public kindtest::ClipKindWorld {
  protected:
-  engine::SceneObject& Object(const char* name) const {
-    engine::SceneObject* o = world->Find(name);
-    if (o == nullptr) throw std::logic_error(std::string("no object ") + name);
-    return *o;
-  }
-  void ExpectShown(const Shown& expected) const {
+  void ExpectShown(const Visibility& expected) const {
     for (const auto& [name, active] : expected) EXPECT_EQ(Object(name).ActiveSelf(), active) << name;
   }
   void ExpectAtPoseOf(const char* name, const char* pose) const {
@@ -53,8 +48,8 @@ TEST_F(KindActions, StartFrameAndStopActionsOfEachKind) {
     const char* kind;
     std::vector<const char*> hidden, shown, characters;  // the stage's objects; characters shown
     engine::Json fields;
-    Shown afterStart, afterStop;
-    std::function<void()> before, during, after;
+    Visibility afterStart, afterStop;
+    std::function<void()> before = nullptr, during = nullptr, after = nullptr;
   };
   auto placeDouble = [&](const char* name) {
     return [&, name] { Object(name).GetTransform().SetPositionAndRotation(doublePlace, doubleTurn); };
@@ -157,7 +152,7 @@ TEST_F(KindActions, StartFrameAndStopActionsOfEachKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    EnterCutsceneStage();
+    EnterKindStage();
     for (const char* name : c.hidden) Make(name, false);
     for (const char* name : c.shown) Make(name, true);
     for (const char* name : c.characters) MakeCharacter(name);
@@ -190,7 +185,7 @@ TEST_F(KindActions, MissingOrWrongReferencesAreReportedAndTheCutscenePlaysOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    EnterCutsceneStage();
+    EnterKindStage();
     for (const char* name : c.objects) Make(name, true);
     engine::LogCapture log;
     PlayKind(c.kind, c.fields, 2.0);

@@ -32,7 +32,8 @@ TEST_F(SharedStepKinds, EachCombinationOfStepsShowsInTheStageAndTheUI) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     calls.clear();
-    EnterCutsceneStage();
+    spoken.clear();
+    EnterKindStage();
     ListenForLines();
     bulletTime->running = true;
     engine::LogCapture log;

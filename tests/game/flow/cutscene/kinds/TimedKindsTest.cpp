@@ -13,6 +13,7 @@
 #include "game/flow/cutscene/kinds/Stage12Kinds.h"
 #include "game/flow/cutscene/kinds/Stage13Kinds.h"
 #include "game/flow/cutscene/kinds/Stage2Kinds.h"
+#include "game/world/Elevator.h"
 #include "game/world/PickUpTruck.h"
 #include "game/world/Villain.h"
 #include "tests/game/flow/cutscene/kinds/ClipKindsTestKit.h"
@@ -244,7 +245,7 @@ TEST_F(TimedKinds, EachActsAtItsTimes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     calls.clear();
-    EnterCutsceneStage();
+    EnterKindStage();
     bulletTime->running = true;
     engine::LogCapture log;
     PlayKind(c.kind, c.stage());
