@@ -17,4 +17,12 @@ class CutsceneActions {
   static void PlaceAt(const engine::Ref<engine::SceneObject>& object, const engine::Vector3& position);
   // Shows `object` the first time t reaches `from` while it is hidden.
   static void ShowFrom(const engine::Ref<engine::SceneObject>& object, double t, double from);
+
+  // The object a component sits on (a character's, to swap it for its double); null for an empty
+  // or gone reference.
+  template <class T>
+  static engine::SceneObject* ObjectOf(const engine::Ref<T>& component) {
+    T* c = component.Get();
+    return c != nullptr ? &c->GetSceneObject() : nullptr;
+  }
 };

@@ -5,19 +5,10 @@
 #include "game/world/Elevator.h"
 #include "game/world/Npc.h"
 
-namespace {
-
-engine::SceneObject* ObjectOf(const engine::Ref<Npc>& npc) {
-  Npc* n = npc.Get();
-  return n != nullptr ? &n->GetSceneObject() : nullptr;
-}
-
-}  // namespace
-
 void ClipBehaviourOpen12::OnGraphStart() {
   StopBulletTime();
   SetCutsceneCamera(true);
-  CutsceneActions::SetShown(ObjectOf(henry), false);
+  CutsceneActions::SetShown(CutsceneActions::ObjectOf(henry), false);
   CutsceneActions::SetShown(roleHenry, true);
   BeginCG(directorSkipDstTime);
   QueueDialogs();
@@ -38,7 +29,7 @@ void ClipBehaviourOpen12::OnGraphStop() {
 
 void ClipBehaviourOpen12::HandOver() {
   SetCutsceneCamera(false);
-  CutsceneActions::SetShown(ObjectOf(henry), true);
+  CutsceneActions::SetShown(CutsceneActions::ObjectOf(henry), true);
   CutsceneActions::SetShown(roleHenry, false);
   _isPlayerTimeUp = true;
   EndCG();

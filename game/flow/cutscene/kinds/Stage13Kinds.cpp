@@ -3,21 +3,13 @@
 #include "game/flow/cutscene/kinds/CutsceneActions.h"
 #include "game/world/Npc.h"
 
-namespace {
-
-void SetShown(const engine::Ref<Npc>& npc, bool shown) {
-  if (Npc* n = npc.Get()) CutsceneActions::SetShown(&n->GetSceneObject(), shown);
-}
-
-}  // namespace
-
 void ClipBehaviourOpen13::ShowDoubles(bool doubles) {
   CutsceneActions::SetShown(roleRobber1, doubles);
   CutsceneActions::SetShown(roleRobber2, doubles);
   CutsceneActions::SetShown(roleRobber3, doubles);
-  SetShown(robber1, !doubles);
-  SetShown(robber2, !doubles);
-  SetShown(robber3, !doubles);
+  CutsceneActions::SetShown(CutsceneActions::ObjectOf(robber1), !doubles);
+  CutsceneActions::SetShown(CutsceneActions::ObjectOf(robber2), !doubles);
+  CutsceneActions::SetShown(CutsceneActions::ObjectOf(robber3), !doubles);
   CutsceneActions::SetShown(floorMoneys, !doubles);
 }
 
