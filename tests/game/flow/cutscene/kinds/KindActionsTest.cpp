@@ -3,6 +3,7 @@
 // on a wreck, a character's state set, the scope mask, the task finished and the target given.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>

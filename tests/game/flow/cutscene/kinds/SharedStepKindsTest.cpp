@@ -3,8 +3,6 @@
 // first frame), the dialog line, and the final shot at the end.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "tests/game/flow/cutscene/kinds/ClipKindsTestKit.h"
 

@@ -4,15 +4,13 @@
 // its frames at the times listed (or after the overlay's skip), then stops the sequence.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "game/flow/cutscene/Scroll.h"
 #include "game/flow/cutscene/kinds/Stage12Kinds.h"
-#include "game/flow/cutscene/kinds/Stage13Kinds.h"
-#include "game/flow/cutscene/kinds/Stage2Kinds.h"
 #include "game/world/Elevator.h"
 #include "game/world/PickUpTruck.h"
 #include "game/world/Villain.h"
