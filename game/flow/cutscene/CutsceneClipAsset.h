@@ -14,6 +14,8 @@
 //       return b;
 //     }
 //   };
+//
+// The game's kinds do this through CutsceneKindAsset (kinds/CutsceneKindAsset.h).
 #include <memory>
 #include <utility>
 #include <vector>
