@@ -12,7 +12,6 @@
 #include "game/flow/cutscene/kinds/Stage6Kinds.h"
 #include "game/flow/cutscene/kinds/Stage7Kinds.h"
 #include "game/flow/cutscene/kinds/Stage9Kinds.h"
-#include "game/flow/cutscene/kinds/TruckDead.h"
 
 void RegisterCutsceneClipKinds(engine::TypeRegistry& registry) {
   // In stage order.
@@ -37,7 +36,6 @@ void RegisterCutsceneClipKinds(engine::TypeRegistry& registry) {
   registry.Register<ClipAssetBusBomb>("ClipAssetBusBomb");
   registry.Register<ClipAssetOpen8>("ClipAssetOpen8");
   registry.Register<ClipAssetOpen9>("ClipAssetOpen9");
-  registry.Register<ClipAssetTruckDead>("ClipAssetTruckDead");
   registry.Register<ClipAssetOpen10>("ClipAssetOpen10");
   registry.Register<ClipAssetBossCarDead>("ClipAssetBossCarDead");
   registry.Register<ClipAssetBossEscape>("ClipAssetBossEscape");

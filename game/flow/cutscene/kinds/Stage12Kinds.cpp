@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "game/flow/cutscene/kinds/CutsceneActions.h"
-#include "game/world/Elevator.h"
 #include "game/world/Npc.h"
 
 void ClipBehaviourOpen12::OnGraphStart() {
