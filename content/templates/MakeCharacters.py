@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the character templates beside this script: Soldier.json (a rifleman), Civilian.json
-(an unarmed bystander) and Pedestrian.json (a walker in a street's stream, with a hidden tattoo that
-marks the one the player must find), all built on the humanoid rig (HumanoidRig.json,
+(an unarmed bystander), Pedestrian.json (a walker in a street's stream, with a hidden tattoo that
+marks the one the player must find) and Dog.json (a guard dog that smells corpses), all built on the humanoid rig (HumanoidRig.json,
 MakeHumanoidRig.py).
 
 Each is an instance of the rig whose overrides make it a character:
@@ -10,7 +10,8 @@ Each is an instance of the rig whose overrides make it a character:
   twelve of them carry a kinematic rigid body joined to the one above for the ragdoll (the neck,
   hands and feet ride on their parents' bodies);
 - the senses: a small trigger sphere inside the head on the layer "Sense", which the sight and
-  smell of other characters and the sound events look for, carrying the sight and the hearing;
+  smell of other characters and the sound events look for, carrying the sight and the hearing (the
+  dog carries a nose in place of the sight: a smell that finds corpses nearby, seen or not);
   the root has the line renderer the sight draws to a corpse;
 - the looks: alternative heads, bodies and legs that the Appearance component picks from, and the
   soldier's olive sleeves;
@@ -46,6 +47,8 @@ COLOURS = {
     "Hair": (0.20, 0.14, 0.08),
     "Coat": (0.36, 0.30, 0.26),
     "Ink": (0.05, 0.10, 0.30),
+    "Fur": (0.45, 0.30, 0.16),
+    "Nose": (0.08, 0.06, 0.05),
 }
 TAGS = {"Head": "Head", "Neck": "Body", "Chest": "Body", "Spine": "Body", "Hips": "Body"}
 MASSES = {"Hips": 12.0, "Spine": 8.0, "Chest": 13.0, "Head": 5.0, "UpperArm": 2.0, "LowerArm": 2.0,
@@ -185,13 +188,15 @@ def bone_override(bone):
     return {"path": PATHS[bone], "tag": TAGS.get(kind(bone), "Limb"), "layer": "Character", "components": components}
 
 
-def senses():
+def senses(nose=False):
     """The head's sense trigger, at the middle of the head's hit box and well inside it, so that a
-    bullet always meets the hit box first."""
+    bullet always meets the hit box first. A nose replaces the sight: other characters find the
+    first sensor of the trigger, so it comes before the hearing either way."""
     _, offset, scale, _ = rig.SHAPES["Head"]
     return {"path": PATHS["Head"], "children": [{
         "name": "Sense", "layer": "Sense", "transform": {"position": vec(offset)}, "components": [
             {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": round(0.3 * min(scale), 4)}},
+            {"type": "Smell", "fields": {"npc": ".", "senseLayerMask": 1 << SENSE}} if nose else
             {"type": "Sight", "fields": {"npc": ".", "senseLayerMask": 1 << SENSE, "blockLayerMask": SIGHT_BLOCKERS}},
             {"type": "Hear", "fields": {"npc": "."}},
         ]}]}
@@ -231,9 +236,10 @@ def navigation():
     ]
 
 
-def character(name, tag, role, role_fields, looks, appearance, extra=(), children=()):
+def character(name, tag, role, role_fields, looks, appearance, extra=(), children=(), nose=False):
     head = PATHS["Head"]
     sense = head + "/Sense"
+    first_sense = {"path": sense, "type": "Smell" if nose else "Sight"}
     components = [
         {"type": "AnimParamsNpc"},
         {"type": "AudioSource", "fields": {"playOnCreate": False, "spatialBlend": 1.0}},
@@ -242,12 +248,12 @@ def character(name, tag, role, role_fields, looks, appearance, extra=(), childre
         {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/Idle"}},
         {"type": "Daruvex.Effect.RagDoll"},
         {"type": "Appearance", "fields": {k: [PATHS[b] + "/" + n for b, n in v] for k, v in appearance.items()}},
-        {"type": role, "fields": dict(role_fields, headObj=head, sight={"path": sense, "type": "Sight"},
+        {"type": role, "fields": dict(role_fields, headObj=head, **{"smell" if nose else "sight": first_sense},
                                       hear={"path": sense, "type": "Hear"})},
     ]
     overrides = [{"path": ".", "component": "Animator", "fields": {"controllerPath": "Animators/Npc"}}]
     overrides += [bone_override(bone) for bone, _, _ in rig.BONES]
-    overrides.append(senses())
+    overrides.append(senses(nose))
     overrides += looks
     template = {"root": {"template": "HumanoidRig", "name": name, "tag": tag, "components": components,
                          "overrides": overrides}}
@@ -315,7 +321,20 @@ def pedestrian():
     character("Pedestrian", "Civilian", "Pedestrian", {}, looks, appearance, extra=[body], children=[feet])
 
 
+def dog():
+    """A guard dog in brown fur with a snout: unarmed, it finds corpses by their smell, walks to them
+    and barks. Only humanoid clips exist, so it stands and walks on the rig's two legs."""
+    looks = [recolour(b, "Fur") for b, _, _ in rig.BONES]
+    looks.append({"path": PATHS["Head"], "children": [
+        look("Snout", "Cube", (0.0, 0.06, 0.16), (0.1, 0.08, 0.14), "Fur"),
+        look("Tip", "Cube", (0.0, 0.08, 0.235), (0.04, 0.03, 0.02), "Nose"),
+        look("LeftEar", "Cube", (-0.08, 0.2, 0.0), (0.04, 0.1, 0.03), "Fur"),
+        look("RightEar", "Cube", (0.08, 0.2, 0.0), (0.04, 0.1, 0.03), "Fur")]})
+    character("Dog", "Enemy", "Npc", {"weaponType": 0}, looks, {}, nose=True)
+
+
 if __name__ == "__main__":
     soldier()
     civilian()
     pedestrian()
+    dog()
