@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the character templates beside this script: Soldier.json (a rifleman), Civilian.json
-(an unarmed bystander), Pedestrian.json (a walker in a street's stream, with a hidden tattoo that
-marks the one the player must find) and Dog.json (a guard dog that smells corpses), all built on the humanoid rig (HumanoidRig.json,
-MakeHumanoidRig.py).
+"""Writes the character templates beside this script: Soldier.json (a rifleman), Civilian.json (an
+unarmed bystander), Pedestrian.json (a walker in a street's stream, with a hidden tattoo that marks
+the one the player must find) and Dog.json (a guard dog that smells corpses), all built on the
+humanoid rig (HumanoidRig.json, MakeHumanoidRig.py).
 
 Each is an instance of the rig whose overrides make it a character:
 - every bone becomes a hit box: a collider matching the bone's shape, tagged "Head", "Body" or "Limb"
@@ -11,13 +11,15 @@ Each is an instance of the rig whose overrides make it a character:
   hands and feet ride on their parents' bodies);
 - the senses: a small trigger sphere inside the head on the layer "Sense", which the sight and
   smell of other characters and the sound events look for, carrying the sight and the hearing (the
-  dog carries a nose in place of the sight: a smell that finds corpses nearby, seen or not);
+  dog finds corpses by its nose, a smell, and keeps its sight shut: other characters still need it
+  there to see the dog, dead or alive);
   the root has the line renderer the sight draws to a corpse;
 - the looks: alternative heads, bodies and legs that the Appearance component picks from, and the
   soldier's olive sleeves;
 - the soldier's rifle under the right hand, held level and forward in the aiming pose, with its
   muzzle, its silencer and the point where cases leave it;
-- the animator plays the characters' controller "Animators/Npc" on the rig's clips.
+- the animator plays the characters' controller "Animators/Npc" on the rig's clips (the dog its own
+  "Animators/Dog", which barks as the dog begins to wait by a corpse).
 The root adds the animator parameter ids, a voice, a navigation agent that leaves links to the link
 agent, the link agent (ladders and big jumps), an idle behaviour tree, the ragdoll switch, the
 appearance and the character itself.
@@ -190,16 +192,15 @@ def bone_override(bone):
 
 def senses(nose=False):
     """The head's sense trigger, at the middle of the head's hit box and well inside it, so that a
-    bullet always meets the hit box first. A nose replaces the sight: other characters find the
-    first sensor of the trigger, so it comes before the hearing either way."""
+    bullet always meets the hit box first. A nose comes with a shut sight."""
     _, offset, scale, _ = rig.SHAPES["Head"]
     return {"path": PATHS["Head"], "children": [{
         "name": "Sense", "layer": "Sense", "transform": {"position": vec(offset)}, "components": [
             {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": round(0.3 * min(scale), 4)}},
-            {"type": "Smell", "fields": {"npc": ".", "senseLayerMask": 1 << SENSE}} if nose else
-            {"type": "Sight", "fields": {"npc": ".", "senseLayerMask": 1 << SENSE, "blockLayerMask": SIGHT_BLOCKERS}},
+            {"type": "Sight", "fields": dict({"npc": ".", "senseLayerMask": 1 << SENSE, "blockLayerMask": SIGHT_BLOCKERS},
+                                             **({"active": False} if nose else {}))},
             {"type": "Hear", "fields": {"npc": "."}},
-        ]}]}
+        ] + ([{"type": "Smell", "fields": {"npc": ".", "senseLayerMask": 1 << SENSE}}] if nose else [])}]}
 
 
 def alternatives(bone, parts):
@@ -236,10 +237,10 @@ def navigation():
     ]
 
 
-def character(name, tag, role, role_fields, looks, appearance, extra=(), children=(), nose=False):
+def character(name, tag, role, role_fields, looks, appearance, extra=(), children=(), nose=False,
+              controller="Animators/Npc"):
     head = PATHS["Head"]
     sense = head + "/Sense"
-    first_sense = {"path": sense, "type": "Smell" if nose else "Sight"}
     components = [
         {"type": "AnimParamsNpc"},
         {"type": "AudioSource", "fields": {"playOnCreate": False, "spatialBlend": 1.0}},
@@ -248,10 +249,11 @@ def character(name, tag, role, role_fields, looks, appearance, extra=(), childre
         {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/Idle"}},
         {"type": "Daruvex.Effect.RagDoll"},
         {"type": "Appearance", "fields": {k: [PATHS[b] + "/" + n for b, n in v] for k, v in appearance.items()}},
-        {"type": role, "fields": dict(role_fields, headObj=head, **{"smell" if nose else "sight": first_sense},
-                                      hear={"path": sense, "type": "Hear"})},
+        {"type": role, "fields": dict(role_fields, headObj=head, sight={"path": sense, "type": "Sight"},
+                                      hear={"path": sense, "type": "Hear"},
+                                      **({"smell": {"path": sense, "type": "Smell"}} if nose else {}))},
     ]
-    overrides = [{"path": ".", "component": "Animator", "fields": {"controllerPath": "Animators/Npc"}}]
+    overrides = [{"path": ".", "component": "Animator", "fields": {"controllerPath": controller}}]
     overrides += [bone_override(bone) for bone, _, _ in rig.BONES]
     overrides.append(senses(nose))
     overrides += looks
@@ -323,14 +325,15 @@ def pedestrian():
 
 def dog():
     """A guard dog in brown fur with a snout: unarmed, it finds corpses by their smell, walks to them
-    and barks. Only humanoid clips exist, so it stands and walks on the rig's two legs."""
+    and barks (its controller's waiting state). Only humanoid clips exist, so it stands and walks on
+    the rig's two legs."""
     looks = [recolour(b, "Fur") for b, _, _ in rig.BONES]
     looks.append({"path": PATHS["Head"], "children": [
         look("Snout", "Cube", (0.0, 0.06, 0.16), (0.1, 0.08, 0.14), "Fur"),
         look("Tip", "Cube", (0.0, 0.08, 0.235), (0.04, 0.03, 0.02), "Nose"),
         look("LeftEar", "Cube", (-0.08, 0.2, 0.0), (0.04, 0.1, 0.03), "Fur"),
         look("RightEar", "Cube", (0.08, 0.2, 0.0), (0.04, 0.1, 0.03), "Fur")]})
-    character("Dog", "Enemy", "Npc", {"weaponType": 0}, looks, {}, nose=True)
+    character("Dog", "Enemy", "Npc", {"weaponType": 0}, looks, {}, nose=True, controller="Animators/Dog")
 
 
 if __name__ == "__main__":

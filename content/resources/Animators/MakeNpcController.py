@@ -16,9 +16,10 @@ duty, rests the shooting layer; ladders and jumps align to their links; "CallAle
 villain's "ReleaseHostage" (played by cutscenes, as are "TurnToTarget" and "TurnToMove") lets the
 hostage go and shoots her.
 
-Three documents: Npc.json (riflemen and civilians), NpcPistol.json (pistol shots from the corner of a
-cover, without leaning out) and NpcRpg.json (the rocket launcher: a warning as it is raised, the
-rocket at the shot's time, then a reload).
+Four documents: Npc.json (riflemen and civilians), NpcPistol.json (pistol shots from the corner of a
+cover, without leaning out), NpcRpg.json (the rocket launcher: a warning as it is raised, the
+rocket at the shot's time, then a reload) and Dog.json (the guard dog, which barks once as it
+begins to wait by a corpse).
 
 The states play the humanoid rig's clips (resources/Clips/Humanoid); a state's length is the seconds
 of one cycle, its clip stretched to it. The upper-body layers move only the spine, chest, neck,
@@ -80,7 +81,7 @@ def state(name, clip, length, loop=False, transitions=(), behaviours=()):
     return s
 
 
-def base_layer():
+def base_layer(bark_while_waiting=False):
     stand_moves = [go("Walk", MOVING + ON_DUTY), go("Run", MOVING + NOT_ON_DUTY)]
     states = [
         state("Idle", "Idle", 2.0, True, stand_moves + [go("Crouch", CROUCHING, 0.3), go("Prone", PRONE, 0.5)]),
@@ -102,7 +103,7 @@ def base_layer():
         state("Dodge", "Crouch", 0.5, False, [after("Idle")]),
         state("Frozen", "Idle", 2.0, True),
         state("Release", "Talk", 1.0, False, [after("Idle")]),
-        state("Wait", "Idle", 2.0, True, [go("Idle", on("WaitEnd"))]),
+        state("Wait", "Idle", 2.0, True, [go("Idle", on("WaitEnd"))], ["SMBBark"] if bark_while_waiting else []),
         state("CallAlert", "Talk", 1.5, False, [after("Idle")], ["SMBTurnToTarget", "SMBBark"]),
         state("Taunt", "Talk", 1.5, False, [after("Idle")], ["SMBTurnToTarget"]),
         state("ReleaseHostage", "Talk", 2.0, False, [after("Idle")], ["SMBVillainRelease"]),
@@ -166,9 +167,9 @@ def pointer_layer():
 
 
 def main():
-    for name, weapon in (("Npc", "rifle"), ("NpcPistol", "pistol"), ("NpcRpg", "rpg")):
+    for name, weapon in (("Npc", "rifle"), ("NpcPistol", "pistol"), ("NpcRpg", "rpg"), ("Dog", "rifle")):
         controller = {"name": name, "clipFolder": "Clips/Humanoid", "parameters": PARAMETERS,
-                      "layers": [base_layer(), shoot_layer(weapon), pointer_layer()]}
+                      "layers": [base_layer(name == "Dog"), shoot_layer(weapon), pointer_layer()]}
         with open(os.path.join(HERE, name + ".json"), "w") as f:
             f.write(rig.compact(controller, width=110) + "\n")
 

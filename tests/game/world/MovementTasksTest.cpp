@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -281,13 +282,17 @@ TEST_F(MovementTasksTest, SeekingASoundGoesThereConfusedAndDealsWithItOnArrival)
   EXPECT_FLOAT_EQ(Moving(npc), 0.0f);
 }
 
+// The shipped sentry's tree: a heard sound sends him there, and there he searches.
 TEST_F(MovementTasksTest, ASentryWalksToASoundThenSearchesThere) {
   const Vector3 sound(6.0f, 0.0f, -4.0f);
-  Npc& npc = Soldier("Sentry", Vector3(0.0f),
-                     TaskXml("Daruvex.AI.BT.Sequence", 0, "",
-                             TaskXml("MySeekSound", 1, "{}") +
-                                 TaskXml("MySearch", 2, "{\"minWanderDistance\":3,\"maxWanderDistance\":4}")),
-                     0.0f, [&](Npc& n) { n.hear->hearSoundData = {true, sound, MakeSoundType::UNKNOWN}; });
+  Npc& npc = SpawnAs<Npc>("Soldier", Vector3(0.0f));
+  npc.GetSceneObject().SetName("Sentry");
+  npc.BehaviorTreeAgent()->SetEnabled(false);
+  npc.hear->hearSoundData = {true, sound, MakeSoundType::UNKNOWN};
+  const std::optional<std::string> sentry = content.LoadResourceText("BTAssets/Sentry");
+  ASSERT_TRUE(sentry.has_value());
+  auto& tree = npc.GetSceneObject().AddComponent<BehaviorTreeAgent>(std::make_shared<BehaviorTreeAsset>(*sentry));
+  trees.push_back(&tree);
   MySearchImpl* search = Logic<MySearch>(npc.GetSceneObject());
   ASSERT_NE(search, nullptr);
   ASSERT_TRUE(StepUntil([&] { return !npc.hear->hearSoundData.soundHeard; }, 10.0f)) << Errors();
@@ -296,7 +301,8 @@ TEST_F(MovementTasksTest, ASentryWalksToASoundThenSearchesThere) {
   EXPECT_EQ(npc.arrowType, ArrowType::CONFUSE) << "searching";
   EXPECT_EQ(npc.agentState, AgentState::COMBAT);
   EXPECT_FLOAT_EQ(npc.NavMeshAgent()->speed, 3.0f);
-  EXPECT_LT(Flat(npc.NavMeshAgent()->Destination(), sound), 4.0f + 0.6f) << "round where the sound was";
+  EXPECT_LT(Flat(npc.NavMeshAgent()->Destination(), sound), search->maxWanderDistance + 0.6f) << "round where the sound was";
+  EXPECT_EQ(Errors(), "");
 }
 
 TEST_F(MovementTasksTest, TheGuardWalksBackToThePostItWokeAtAndReusesIt) {
