@@ -164,7 +164,8 @@ TEST_F(CharacterTreesTest, ADogSmellsACorpseWalksToItAndBarksAndTheBarkSendsTheS
   world.StepFrames(30);
   Npc& dog = Character("Dog");
   Npc& sentry = Character("Sentry");
-  Npc& corpse = Corpse(At(dog) + Vector3(0.0f, 0.0f, 6.0f));
+  const Vector3 post = At(dog);
+  Npc& corpse = Corpse(post + Vector3(0.0f, 0.0f, 6.0f));
 
   ASSERT_TRUE(StepUntil([&] { return dog.smell->corpseFound.Get() == &corpse; }, 0.5f)) << Problems();
   world.StepFrames(30);
@@ -185,6 +186,13 @@ TEST_F(CharacterTreesTest, ADogSmellsACorpseWalksToItAndBarksAndTheBarkSendsTheS
   EXPECT_LT(Flat(At(sentry), bark), 1.0f) << "he went to where the dog barked";
   world.StepFrames(30);
   EXPECT_TRUE(Shows(sentry, ArrowType::CONFUSE)) << "searching round it";
+
+  // Its wait over, the dog smells again, leaves the corpse it dealt with and goes back to its post.
+  ASSERT_TRUE(StepUntil([&] { return dog.smell->active; }, 20.0f));
+  EXPECT_TRUE(dog.smell->CorpseInExpiredList(&corpse));
+  ASSERT_TRUE(StepUntil([&] { return Flat(At(dog), post) < 0.35f; }, 10.0f)) << Problems();
+  world.StepFrames(60);
+  EXPECT_LT(Flat(At(dog), post), 0.35f) << "the corpse no longer draws it";
   EXPECT_EQ(Problems(), "");
 }
 
