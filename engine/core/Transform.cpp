@@ -33,10 +33,20 @@ void Transform::OnChanged() {
   MarkChanged();
 }
 
+void Transform::NoteScaleChange() { ++GetWorld().scaleChanges_; }
+
 void Transform::MarkChanged() {
+  // A character's root moved and then its animator posed the skeleton: the second mark stops here.
+  if (subtreeMarked_ && worldPoseStale_) return;
   hasChanged_ = true;
   worldPoseStale_ = true;
+  subtreeMarked_ = true;
   for (auto& c : children_) c->GetTransform().MarkChanged();
+}
+
+void Transform::UnmarkSubtreeUp() {
+  // An unmarked transform has unmarked ancestors only: the walk stops at the first one.
+  for (Transform* t = this; t != nullptr && t->subtreeMarked_; t = t->parent_) t->subtreeMarked_ = false;
 }
 
 void Transform::InvalidateWorldPose() {
@@ -257,6 +267,7 @@ std::unique_ptr<SceneObject> Transform::TakeChild(SceneObject& child) {
       std::unique_ptr<SceneObject> owned = std::move(*it);
       children_.erase(it);
       owned->GetTransform().parent_ = nullptr;
+      owned->GetTransform().NoteScaleChange();
       owned->GetTransform().InvalidateWorldPose();
       return owned;
     }
@@ -265,7 +276,10 @@ std::unique_ptr<SceneObject> Transform::TakeChild(SceneObject& child) {
 }
 
 void Transform::AdoptChild(std::unique_ptr<SceneObject> child, int index) {
+  // The newcomer's subtree may hold cleared flags.
+  UnmarkSubtreeUp();
   child->GetTransform().parent_ = this;
+  child->GetTransform().NoteScaleChange();
   child->GetTransform().InvalidateWorldPose();
   if (index < 0 || index >= ChildCount()) {
     children_.push_back(std::move(child));
@@ -298,6 +312,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetRotation(worldRot);
     const Vector3 parentScale = parent_ ? parent_->LossyScale() : Vector3(1.0f);
     localScale_ = SafeDivide(worldScale, parentScale);
+    NoteScaleChange();
   }
   OnChanged();
   SceneObject& o = GetSceneObject();

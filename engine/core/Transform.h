@@ -29,7 +29,11 @@ class Transform final : public Component {
   const Quaternion& LocalRotation() const { return localRotation_; }
   void SetLocalRotation(const Quaternion& q);
   const Vector3& LocalScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; OnChanged(); }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    NoteScaleChange();
+    OnChanged();
+  }
   Vector3 LocalEulerAngles() const;
   void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -98,7 +102,10 @@ class Transform final : public Component {
 
   // Bumped on every change of this transform or any ancestor.
   bool HasChanged() const { return hasChanged_; }
-  void SetHasChanged(bool changed) { hasChanged_ = changed; }
+  void SetHasChanged(bool changed) {
+    hasChanged_ = changed;
+    if (!changed) UnmarkSubtreeUp();
+  }
 
  private:
   friend class SceneObject;
@@ -106,6 +113,8 @@ class Transform final : public Component {
   friend class Scene;
 
   void OnChanged();
+  // The scale or the parent changed (see World::ScaleChanges).
+  void NoteScaleChange();
   // Ownership of child objects moves with the hierarchy.
   std::unique_ptr<SceneObject> TakeChild(SceneObject& child);
   void AdoptChild(std::unique_ptr<SceneObject> child, int index = -1);
@@ -121,10 +130,17 @@ class Transform final : public Component {
   void InvalidateWorldPose();
   // Flags this transform and its descendants as changed, their world poses stale.
   void MarkChanged();
+  // A flag below was cleared: this transform and its ancestors no longer have every descendant
+  // marked.
+  void UnmarkSubtreeUp();
   void RefreshWorldPose() const;
   mutable Matrix4x4 worldMatrix_{1.0f};
   mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable bool worldPoseStale_ = true;
+  // Every transform of the subtree has been flagged changed since any of them was cleared. With a
+  // stale world pose here (which every descendant's then is too: a refresh refreshes the
+  // ancestors first), a new mark has nothing left to do below.
+  bool subtreeMarked_ = true;
 };
 
 }  // namespace engine

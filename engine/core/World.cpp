@@ -379,6 +379,7 @@ SceneObject& World::CopyTree(const SceneObject& original, Transform* parent, boo
     dt.localPosition_ = st.localPosition_;
     dt.localRotation_ = st.localRotation_;
     dt.localScale_ = st.localScale_;
+    dt.NoteScaleChange();
     dt.InvalidateWorldPose();
     map.emplace_back(&src, &dst);
     map.emplace_back(&st, &dt);

@@ -52,6 +52,9 @@ class World {
   // Bumped by every change of any transform: systems that mirror poses skip their sync when
   // it has not moved since they last looked.
   uint64_t TransformChanges() const { return transformChanges_; }
+  // Bumped by every change of a local scale or of a parent: a transform's product of scales up the
+  // chain is the same as when this last read the same count.
+  uint64_t ScaleChanges() const { return scaleChanges_; }
 
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
@@ -198,6 +201,7 @@ class World {
   std::vector<DelayedDestroy> delayedDestroys_;
   bool componentsHaveHoles_ = false;
   uint64_t transformChanges_ = 0;
+  uint64_t scaleChanges_ = 0;
   Cloner fallbackCloner_;
   World* previous_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/World.h"
 
 namespace {
@@ -143,6 +145,84 @@ TEST(Transform, InactiveParentMakesChildInactiveInHierarchy) {
   EXPECT_EQ(world.Find("c"), nullptr);  // finding skips inactive objects
   parent.SetActive(true);
   EXPECT_TRUE(child.ActiveInHierarchy());
+}
+
+
+// A subtree marked changed once is not walked again by the next mark; whatever was cleared or read
+// in between must still be reached, and poses written without a mark (a skeleton's) still read.
+TEST(Transform, MarksReachWhatWasClearedOrReadSinceTheLastMark) {
+  engine::World world;
+  auto& root = world.CreateObject("root").GetTransform();
+  auto& hips = world.CreateObject("hips", root).GetTransform();
+  auto& hand = world.CreateObject("hand", hips).GetTransform();
+  auto& other = world.CreateObject("other").GetTransform();
+  auto& held = world.CreateObject("held", other).GetTransform();
+  hips.SetLocalPosition({0, 1, 0});
+  hand.SetLocalPosition({1, 0, 0});
+
+  // Moved twice with nothing in between: both marks land.
+  root.SetPosition({5, 0, 0});
+  root.SetPosition({6, 0, 0});
+  EXPECT_TRUE(hand.HasChanged());
+  ExpectNear(hand.Position(), {7, 1, 0});
+
+  // A flag cleared deep down (as the physics sync does) is set again by a mark from above.
+  hand.SetHasChanged(false);
+  root.SetPosition({8, 0, 0});
+  EXPECT_TRUE(hand.HasChanged());
+  hand.SetHasChanged(false);
+  hips.SetLocalPosition({0, 2, 0});
+  EXPECT_TRUE(hand.HasChanged());
+  ExpectNear(hand.Position(), {9, 2, 0});
+
+  // A skeleton posed after its root moved: with the bones read in between and without.
+  for (const bool readBetween : {true, false}) {
+    SCOPED_TRACE(readBetween);
+    root.SetPosition({0, 0, readBetween ? 1.0f : 2.0f});
+    if (readBetween) ExpectNear(hand.Position(), {1, 2, 1});
+    const Vector3 lowered(0, 0.5f, 0);
+    hips.WriteLocalPose(&lowered, engine::Euler(0, 90, 0));
+    hips.EndPoseWrites();
+    ExpectNear(hand.Position(), {0, 0.5f, readBetween ? 0.0f : 1.0f});
+    hips.SetLocalPosition({0, 2, 0});
+    hips.SetLocalRotation(engine::QuaternionIdentity());
+  }
+
+  // A subtree with cleared flags moved under a marked one: the next mark reaches it.
+  root.SetPosition({0, 0, 0});
+  held.SetHasChanged(false);
+  other.SetHasChanged(false);
+  other.SetParent(&hand, false);
+  held.SetHasChanged(false);
+  root.SetPosition({1, 0, 0});
+  EXPECT_TRUE(held.HasChanged());
+  ExpectNear(held.Position(), {2, 2, 0});
+}
+
+// The world's count of scale changes moves with every change of a local scale or of a parent (a
+// product of scales up the chain can differ then), and with nothing else.
+TEST(Transform, ScaleChangesCountRescalesAndReparentingOnly) {
+  engine::World world;
+  auto& a = world.CreateObject("a").GetTransform();
+  auto& b = world.CreateObject("b").GetTransform();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool counts;
+  };
+  const Case cases[] = {
+      {"move", [&] { b.SetPosition({1, 2, 3}); }, false},
+      {"turn", [&] { b.SetRotation(engine::Euler(0, 30, 0)); }, false},
+      {"local scale", [&] { b.SetLocalScale({2, 2, 2}); }, true},
+      {"new parent, local pose kept", [&] { b.SetParent(&a, false); }, true},
+      {"no parent, world pose kept", [&] { b.SetParent(nullptr, true); }, true},
+      {"copy", [&] { world.Instantiate(b.GetSceneObject(), &a); }, true},
+  };
+  for (const Case& c : cases) {
+    const uint64_t before = world.ScaleChanges();
+    c.change();
+    EXPECT_EQ(world.ScaleChanges() != before, c.counts) << c.what;
+  }
 }
 
 }  // namespace
