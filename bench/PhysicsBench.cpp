@@ -205,7 +205,6 @@ struct PileScene {
       const btTransform pose(btQuaternion::getIdentity(), btVector3(starts[i].x, starts[i].y, starts[i].z));
       b->setWorldTransform(pose);
       b->setInterpolationWorldTransform(pose);
-      b->getMotionState()->setWorldTransform(pose);
       b->setLinearVelocity(btVector3(0, 0, 0));
       b->setAngularVelocity(btVector3(0, 0, 0));
       b->forceActivationState(ACTIVE_TAG);

@@ -36,13 +36,13 @@ Bounds BoxCollider::ComputeBounds() const {
   return Bounds(shapePosition_, e * 2.0f);
 }
 
-std::optional<RayHit> BoxCollider::RayTest(const Vector3& origin, const Vector3& dir, float maxDistance) const {
+std::optional<RayHit> BoxCollider::RayTestAtPose(const Vector3& origin, const Vector3& dir, float maxDistance) const {
   const auto hit = ShapeMath::RayBox(ToShapeLocal(origin), DirToShapeLocal(dir), maxDistance, HalfExtents());
   if (!hit) return std::nullopt;
   return MakeHit(origin, dir, hit->distance, DirToWorld(hit->normal));
 }
 
-bool BoxCollider::OverlapsSphere(const Vector3& center, float radius) const {
+bool BoxCollider::OverlapsSphereAtPose(const Vector3& center, float radius) const {
   const Vector3 local = ToShapeLocal(center);
   const Vector3 d = local - ShapeMath::ClosestPointOnBox(local, HalfExtents());
   return glm::dot(d, d) <= radius * radius;

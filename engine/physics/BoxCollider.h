@@ -14,10 +14,10 @@ class BoxCollider final : public CopyableComponent<BoxCollider, Collider> {
   void SetSize(const Vector3& size);
 
   void VisitFields(FieldVisitor& v) override;
-  std::optional<RayHit> RayTest(const Vector3& origin, const Vector3& dir, float maxDistance) const override;
-  bool OverlapsSphere(const Vector3& center, float radius) const override;
 
  protected:
+  std::optional<RayHit> RayTestAtPose(const Vector3& origin, const Vector3& dir, float maxDistance) const override;
+  bool OverlapsSphereAtPose(const Vector3& center, float radius) const override;
   std::unique_ptr<btCollisionShape> BuildShape() const override;
   Vector3 LocalCenter() const override { return center_; }
   Bounds ComputeBounds() const override;

@@ -75,13 +75,13 @@ Bounds CapsuleCollider::ComputeBounds() const {
   return bounds;
 }
 
-std::optional<RayHit> CapsuleCollider::RayTest(const Vector3& origin, const Vector3& dir, float maxDistance) const {
+std::optional<RayHit> CapsuleCollider::RayTestAtPose(const Vector3& origin, const Vector3& dir, float maxDistance) const {
   const auto hit = ShapeMath::RayCapsule(origin, dir, maxDistance, SegmentA(), SegmentB(), WorldRadius());
   if (!hit) return std::nullopt;
   return MakeHit(origin, dir, hit->distance, hit->normal);
 }
 
-bool CapsuleCollider::OverlapsSphere(const Vector3& center, float radius) const {
+bool CapsuleCollider::OverlapsSphereAtPose(const Vector3& center, float radius) const {
   const Vector3 d = center - ShapeMath::ClosestPointOnSegment(center, SegmentA(), SegmentB());
   const float r = WorldRadius() + radius;
   return glm::dot(d, d) <= r * r;

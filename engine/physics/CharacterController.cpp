@@ -158,14 +158,14 @@ Bounds CharacterController::ComputeBounds() const {
   return b;
 }
 
-std::optional<RayHit> CharacterController::RayTest(const Vector3& origin, const Vector3& dir, float maxDistance) const {
+std::optional<RayHit> CharacterController::RayTestAtPose(const Vector3& origin, const Vector3& dir, float maxDistance) const {
   const auto hit = ShapeMath::RayCapsule(origin, dir, maxDistance, SegmentA(shapePosition_), SegmentB(shapePosition_),
                                          WorldRadius());
   if (!hit) return std::nullopt;
   return MakeHit(origin, dir, hit->distance, hit->normal);
 }
 
-bool CharacterController::OverlapsSphere(const Vector3& c, float r) const {
+bool CharacterController::OverlapsSphereAtPose(const Vector3& c, float r) const {
   const Vector3 d = c - ShapeMath::ClosestPointOnSegment(c, SegmentA(shapePosition_), SegmentB(shapePosition_));
   const float sum = WorldRadius() + r;
   return glm::dot(d, d) <= sum * sum;

@@ -41,10 +41,10 @@ class CharacterController final : public Collider {
   Vector3 Velocity() const { return velocity_; }
 
   void VisitFields(FieldVisitor& v) override;
-  std::optional<RayHit> RayTest(const Vector3& origin, const Vector3& dir, float maxDistance) const override;
-  bool OverlapsSphere(const Vector3& center, float radius) const override;
 
  protected:
+  std::optional<RayHit> RayTestAtPose(const Vector3& origin, const Vector3& dir, float maxDistance) const override;
+  bool OverlapsSphereAtPose(const Vector3& center, float radius) const override;
   std::unique_ptr<btCollisionShape> BuildShape() const override;
   Vector3 LocalCenter() const override { return center; }
   Bounds ComputeBounds() const override;

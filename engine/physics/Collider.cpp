@@ -90,14 +90,28 @@ void Collider::OnDestroy() {
 }
 
 bool Collider::ReadPose() {
+  scaleChangesRead_ = GetWorld().ScaleChanges();
+  const Vector3 s = glm::abs(GetTransform().LossyScale());
+  const bool rescale = shape_ == nullptr || glm::any(glm::greaterThan(glm::abs(s - scale_), Vector3(1e-6f)));
+  scale_ = s;
+  ReadPlacement();
+  return rescale;
+}
+
+void Collider::ReadPlacement() {
   Transform& t = GetTransform();
   position_ = t.Position();
   rotation_ = KeepsUpright() ? QuaternionIdentity() : t.Rotation();
-  const Vector3 s = glm::abs(t.LossyScale());
-  const bool rescale = shape_ == nullptr || glm::any(glm::greaterThan(glm::abs(s - scale_), Vector3(1e-6f)));
-  scale_ = s;
   shapePosition_ = position_ + rotation_ * (LocalCenter() * scale_);
-  return rescale;
+}
+
+void Collider::ReadDeferredPose() {
+  // The scale was the same when the read was put off; should it have changed since, the next sync
+  // sees the moved transform and builds the new shape. So a read here never changes a shape, also
+  // from inside a query's walk over the broadphase or a body's rebuild of its own shape.
+  poseDeferred_ = false;
+  ReadPlacement();
+  UpdateObject();
 }
 
 void Collider::UpdateObject() {
@@ -109,12 +123,28 @@ void Collider::UpdateObject() {
 }
 
 void Collider::SyncPose() {
+  poseDeferred_ = false;
   if (ReadPose() && world_ != nullptr) InstallShape();
   UpdateObject();
 }
 
 void Collider::SyncPoseIfMoved() const {
-  if (world_ != nullptr && GetTransform().HasChanged()) const_cast<Collider&>(*this).SyncPose();
+  if (world_ != nullptr && GetTransform().HasChanged()) {
+    const_cast<Collider&>(*this).SyncPose();
+  } else {
+    SyncPoseIfDeferred();
+  }
+}
+
+bool Collider::CanDeferPose(uint64_t scaleChanges) {
+  if (body_ == nullptr || shape_ == nullptr || object_ == nullptr || object_->getBroadphaseHandle() != nullptr) return false;
+  if (scaleChanges == scaleChangesRead_) return true;
+  // Some scale in the world changed: a new one here means a new shape, which the body's own shape
+  // is built from, so that is read at once.
+  const Vector3 s = glm::abs(GetTransform().LossyScale());
+  if (glm::any(glm::greaterThan(glm::abs(s - scale_), Vector3(1e-6f)))) return false;
+  scaleChangesRead_ = scaleChanges;
+  return true;
 }
 
 void Collider::ShapeChanged() {

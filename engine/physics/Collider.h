@@ -49,23 +49,43 @@ class Collider : public Component {
   void SyncPose();
   // SyncPose when the transform moved since the physics world last read it.
   void SyncPoseIfMoved() const;
-  btCollisionObject* BulletObject() const { return object_.get(); }
+  // The collider's own Bullet object, at the synced pose.
+  btCollisionObject* BulletObject() const {
+    SyncPoseIfDeferred();
+    return object_.get();
+  }
   btCollisionShape* BulletShape() const { return shape_.get(); }
   // Pose of the shape: the transform's pose moved by the scaled centre.
-  const Vector3& ShapePosition() const { return shapePosition_; }
-  const Quaternion& ShapeRotation() const { return rotation_; }
+  const Vector3& ShapePosition() const {
+    SyncPoseIfDeferred();
+    return shapePosition_;
+  }
+  const Quaternion& ShapeRotation() const {
+    SyncPoseIfDeferred();
+    return rotation_;
+  }
   uint64_t Sequence() const { return sequence_; }
   bool Registered() const { return world_ != nullptr; }
   // The physics world this collider is registered with, or null.
   PhysicsWorld* OwnerWorld() const { return world_; }
 
   // Exact tests in world space at the synced pose, without filters.
-  virtual std::optional<RayHit> RayTest(const Vector3& origin, const Vector3& dir, float maxDistance) const = 0;
-  virtual bool OverlapsSphere(const Vector3& center, float radius) const = 0;
+  std::optional<RayHit> RayTest(const Vector3& origin, const Vector3& dir, float maxDistance) const {
+    SyncPoseIfDeferred();
+    return RayTestAtPose(origin, dir, maxDistance);
+  }
+  bool OverlapsSphere(const Vector3& center, float radius) const {
+    SyncPoseIfDeferred();
+    return OverlapsSphereAtPose(center, radius);
+  }
 
  protected:
   Collider();
   Collider(const Collider& other);
+
+  // The exact tests, at the pose in the fields below (read for them by RayTest and OverlapsSphere).
+  virtual std::optional<RayHit> RayTestAtPose(const Vector3& origin, const Vector3& dir, float maxDistance) const = 0;
+  virtual bool OverlapsSphereAtPose(const Vector3& center, float radius) const = 0;
 
   // The shape for Bullet at the scale in scale_, or null when the collider has none.
   virtual std::unique_ptr<btCollisionShape> BuildShape() const = 0;
@@ -95,7 +115,17 @@ class Collider : public Component {
   void InstallShape();
   // The pose from the transform; true when the scale changed (or there is no shape yet).
   bool ReadPose();
+  // Position and rotation from the transform, at the scale last read.
+  void ReadPlacement();
   void UpdateObject();
+  // A collider its body carries has no broadphase entry of its own: the physics world's sync
+  // only marks its pose as owed (while its scale stays), and the first reader reads it.
+  // `scaleChanges` is World::ScaleChanges().
+  bool CanDeferPose(uint64_t scaleChanges);
+  void SyncPoseIfDeferred() const {
+    if (poseDeferred_) const_cast<Collider&>(*this).ReadDeferredPose();
+  }
+  void ReadDeferredPose();
 
   bool isTrigger_ = false;
   PhysicsWorld* world_ = nullptr;
@@ -105,6 +135,8 @@ class Collider : public Component {
   Bounds bounds_;
   uint64_t sequence_ = 0;
   int slot_ = -1;
+  bool poseDeferred_ = false;
+  uint64_t scaleChangesRead_ = ~uint64_t{0};  // World::ScaleChanges() when the scale was last read
 };
 
 }  // namespace engine

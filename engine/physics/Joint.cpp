@@ -65,13 +65,17 @@ bool Joint::TryBuild() {
   // Made, and still between the same bodies: removing either body drops the constraint, so only a
   // new connected body can have changed. (Checked every step; the look-up of the own body is not.)
   if (constraint_ != nullptr && connectedBody.Get() == bodyB_ && (bodyB_ != nullptr || connectedBody.IsEmpty())) {
+    UpdateSolving();
     return true;
   }
   RigidBody* a = GetComponent<RigidBody>();
   RigidBody* b = connectedBody.Get();
   const bool toWorld = connectedBody.IsEmpty();
   if (constraint_ != nullptr) {
-    if (a == bodyA_ && b == bodyB_ && (b != nullptr || toWorld)) return true;
+    if (a == bodyA_ && b == bodyB_ && (b != nullptr || toWorld)) {
+      UpdateSolving();
+      return true;
+    }
     DropConstraint();  // the bodies changed since it was made
   }
   if (a == nullptr || !a->Registered() || a->BulletBody() == nullptr) return false;
@@ -80,13 +84,27 @@ bool Joint::TryBuild() {
   if (constraint_ == nullptr) return false;
   bodyA_ = a;
   bodyB_ = b;
-  world_->BulletWorld().addConstraint(constraint_.get(), !enableCollision);
+  UpdateSolving();
   return true;
+}
+
+void Joint::UpdateSolving() {
+  // Between kinematic bodies (a parked ragdoll) the solver could move nothing, yet it would sort
+  // and visit every such constraint in each step.
+  const bool wanted = !bodyA_->IsKinematic() || (bodyB_ != nullptr && !bodyB_->IsKinematic());
+  if (wanted == solving_) return;
+  if (wanted) {
+    world_->BulletWorld().addConstraint(constraint_.get(), !enableCollision);
+  } else {
+    world_->BulletWorld().removeConstraint(constraint_.get());
+  }
+  solving_ = wanted;
 }
 
 void Joint::DropConstraint() {
   if (constraint_ == nullptr) return;
-  if (world_ != nullptr) world_->BulletWorld().removeConstraint(constraint_.get());
+  if (world_ != nullptr && solving_) world_->BulletWorld().removeConstraint(constraint_.get());
+  solving_ = false;
   constraint_.reset();
   bodyA_ = bodyB_ = nullptr;
 }

@@ -2,7 +2,7 @@
 // Base of the joints: ties the rigid body on this object to `connectedBody` (or to the world
 // when it is empty) at `anchor`, given in this object's local space. The joint is made when
 // both bodies are in the world, at the next fixed step and at the poses they have then;
-// kinematic bodies simply hold it.
+// kinematic bodies simply hold it (a joint with no dynamic body stays out of the solver).
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -31,7 +31,8 @@ class Joint : public Component {
   void OnDestroy() override;
 
   // ---- For the physics world ------------------------------------------------------------------
-  // Makes the constraint when both bodies are ready; true when it exists.
+  // Makes the constraint when both bodies are ready, and hands it to the solver while one of them
+  // is dynamic; true when it exists.
   bool TryBuild();
   void DropConstraint();
   btTypedConstraint* Constraint() const { return constraint_.get(); }
@@ -50,8 +51,12 @@ class Joint : public Component {
   friend class PhysicsWorld;
   PhysicsWorld* world_ = nullptr;
   std::unique_ptr<btTypedConstraint> constraint_;
+  // Keeps the constraint in the solver exactly while it can move something.
+  void UpdateSolving();
+
   RigidBody* bodyA_ = nullptr;
   RigidBody* bodyB_ = nullptr;
+  bool solving_ = false;  // the constraint is in Bullet's world
 };
 
 }  // namespace engine

@@ -130,7 +130,7 @@ Bounds MeshCollider::ComputeBounds() const {
   return Bounds(ToWorld(c), e * 2.0f);
 }
 
-std::optional<RayHit> MeshCollider::RayTest(const Vector3& origin, const Vector3& dir, float maxDistance) const {
+std::optional<RayHit> MeshCollider::RayTestAtPose(const Vector3& origin, const Vector3& dir, float maxDistance) const {
   if (BulletShape() == nullptr || !HasTriangles()) return std::nullopt;
   const Vector3 o = ToShapeLocal(origin);
   const Vector3 d = DirToShapeLocal(dir);
@@ -163,7 +163,7 @@ std::optional<RayHit> MeshCollider::RayTest(const Vector3& origin, const Vector3
   return hit;
 }
 
-bool MeshCollider::OverlapsSphere(const Vector3& center, float radius) const {
+bool MeshCollider::OverlapsSphereAtPose(const Vector3& center, float radius) const {
   if (BulletShape() == nullptr || !HasTriangles()) return false;
   const Vector3 c = ToShapeLocal(center);
   const auto& ix = mesh_->indices;

@@ -18,10 +18,10 @@ class MeshCollider final : public CopyableComponent<MeshCollider, Collider> {
   void SetConvex(bool convex);
 
   void VisitFields(FieldVisitor& v) override;
-  std::optional<RayHit> RayTest(const Vector3& origin, const Vector3& dir, float maxDistance) const override;
-  bool OverlapsSphere(const Vector3& center, float radius) const override;
 
  protected:
+  std::optional<RayHit> RayTestAtPose(const Vector3& origin, const Vector3& dir, float maxDistance) const override;
+  bool OverlapsSphereAtPose(const Vector3& center, float radius) const override;
   std::unique_ptr<btCollisionShape> BuildShape() const override;
   Bounds ComputeBounds() const override;
 

@@ -113,7 +113,9 @@ void PhysicsWorld::RunStage(FrameStage stage, World& world) {
 
 // ---- Simulation ---------------------------------------------------------------------------------
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::SyncTransforms() { SyncPoses(false); }
+
+void PhysicsWorld::SyncPoses(bool stepFollows) {
   // Nothing moved and nothing joined since the last sync: the poses are current.
   if (!scanDirty_ && !bodiesDirty_ && world_.TransformChanges() == syncedChanges_) return;
   changed_.clear();
@@ -125,15 +127,24 @@ void PhysicsWorld::SyncTransforms() {
     });
     scanDirty_ = false;
   }
+  // Where every query syncs first, a carried collider's pose can wait for its first reader: until
+  // the next sync its transform stays as it is now.
+  const bool defer = settings_.syncTransformsBeforeQueries;
+  const uint64_t scaleChanges = world_.ScaleChanges();
   for (const ScanEntry& e : scan_) {
     if (!e.transform->HasChanged()) continue;
-    e.collider->SyncPose();
+    Collider& c = *e.collider;
+    if (defer && c.CanDeferPose(scaleChanges)) {
+      c.poseDeferred_ = true;
+    } else {
+      c.SyncPose();
+    }
     changed_.push_back(e.transform);
   }
   for (RigidBody* b : bodies_) {
     Transform& t = b->GetTransform();
     if (!t.HasChanged()) continue;
-    b->SyncFromTransform();
+    b->SyncFromTransform(stepFollows);
     changed_.push_back(&t);
   }
   ClearChanged();
@@ -148,7 +159,8 @@ void PhysicsWorld::ClearChanged() {
 }
 
 void PhysicsWorld::Simulate(float dt) {
-  SyncTransforms();
+  // Bullet takes no step for a time it counts as zero.
+  SyncPoses(dt > 0.0f && !btFuzzyZero(dt));
   for (Joint* j : joints_) j->TryBuild();
   if (dt > 0.0f) {
     bt_->world.stepSimulation(dt, 0);
@@ -177,7 +189,8 @@ bool PhysicsWorld::WriteBodiesToTransforms() {
   }
   bool wroteParents = false;
   for (RigidBody* b : writeOrder_) {
-    if (!b->IsAlive() || !b->WriteToTransform()) continue;
+    // Kinematic bodies write nothing: they are skipped before the (dearer) liveness look-up.
+    if (b->isKinematic_ || !b->IsAlive() || !b->WriteToTransform()) continue;
     written_.push_back(b);
     wroteParents |= b->GetTransform().ChildCount() > 0;
   }
@@ -360,6 +373,7 @@ void PhysicsWorld::Add(Collider& c) {
 
 void PhysicsWorld::Remove(Collider& c) {
   if (c.world_ != this) return;
+  c.SyncPoseIfDeferred();  // the pose owed is read while the collider is still registered
   tracker_.Forget(c);
   if (RigidBody* b = c.body_) {
     c.body_ = nullptr;

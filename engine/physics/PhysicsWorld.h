@@ -126,6 +126,8 @@ class PhysicsWorld final : public WorldSystem {
   void SyncForQuery() {
     if (settings_.syncTransformsBeforeQueries) SyncTransforms();
   }
+  // SyncTransforms; with `stepFollows` awake bodies leave their bounds to the step.
+  void SyncPoses(bool stepFollows);
   RigidBody* FindBody(const Collider& collider) const;
   void ReattachCollider(Collider& collider);
   void InsertObject(Collider& collider);

@@ -17,11 +17,24 @@ struct PhysicsWorld::Bullet {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
   };
 
+  // Kinematic bodies (a character's bones) move every step: their boxes in the tree reach ahead of
+  // them by twice their half size, so that a walking character's bones are filed anew every few
+  // steps rather than every other one. Other objects keep tight boxes: looser ones would only
+  // make more pairs of dynamic bodies for the narrowphase.
+  struct Broadphase final : btDbvtBroadphase {
+    static constexpr btScalar kKinematicPrediction = 2.0f;
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override {
+      m_prediction = (proxy->m_collisionFilterGroup & kGroupKinematic) != 0 ? kKinematicPrediction : btScalar(0);
+      btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+    }
+  };
+
   explicit Bullet(const PhysicsSettings& settings);
 
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher;
-  btDbvtBroadphase broadphase;
+  Broadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world;
   LayerFilter filter;

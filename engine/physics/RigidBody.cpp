@@ -57,8 +57,10 @@ void RigidBody::Create() {
   Transform& t = GetTransform();
   writtenPosition_ = t.Position();
   writtenRotation_ = t.Rotation();
-  motion_ = std::make_unique<btDefaultMotionState>(ToBt(writtenPosition_, writtenRotation_));
-  btRigidBody::btRigidBodyConstructionInfo info(std::max(mass_, kMinMass), motion_.get(), empty_.get());
+  // No motion state: nothing reads one, and Bullet would copy each kinematic body's pose out of it
+  // in every step.
+  btRigidBody::btRigidBodyConstructionInfo info(std::max(mass_, kMinMass), nullptr, empty_.get());
+  info.m_startWorldTransform = ToBt(writtenPosition_, writtenRotation_);
   body_ = std::make_unique<btRigidBody>(info);
   body_->setUserPointer(this);
   body_->setUserIndex(static_cast<int>(BulletObjectTag::BODY));
@@ -290,7 +292,7 @@ void RigidBody::WakeUp() {
   body_->activate(true);
 }
 
-void RigidBody::SyncFromTransform() {
+void RigidBody::SyncFromTransform(bool stepFollows) {
   if (body_ == nullptr) return;
   Transform& t = GetTransform();
   const Vector3 p = t.Position();
@@ -308,12 +310,12 @@ void RigidBody::SyncFromTransform() {
   }
   const btTransform pose = ToBt(p, q);
   body_->setWorldTransform(pose);
-  motion_->setWorldTransform(pose);
   // A kinematic body keeps its last pose as the start of the step, so that Bullet gives it the
   // velocity of the move and it pushes what it meets; a teleport moves without velocity.
   if (!isKinematic_) body_->setInterpolationWorldTransform(pose);
   writtenPosition_ = p;
   writtenRotation_ = q;
+  if (stepFollows && body_->isActive()) return;
   if (world_ != nullptr && body_->getBroadphaseHandle() != nullptr) world_->BulletWorld().updateSingleAabb(body_.get());
 }
 

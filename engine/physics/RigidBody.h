@@ -12,7 +12,6 @@
 class btCompoundShape;
 class btRigidBody;
 class btEmptyShape;
-struct btDefaultMotionState;
 
 namespace engine {
 
@@ -76,8 +75,10 @@ class RigidBody final : public CopyableComponent<RigidBody> {
   static bool Carries(const Collider& collider);
   void AttachCollider(Collider& collider);
   void DetachCollider(Collider& collider);
-  // Kinematic bodies take their transform's pose; dynamic ones are teleported when it moved.
-  void SyncFromTransform();
+  // Kinematic bodies take their transform's pose; dynamic ones are teleported when it moved. With
+  // `stepFollows` a body left awake keeps its old broadphase bounds: the step about to run
+  // refreshes those of every awake body anyway.
+  void SyncFromTransform(bool stepFollows = false);
   // An awake dynamic body's simulated pose to its transform; false when there was nothing to write.
   bool WriteToTransform();
   // After a step: a kinematic body that was not moved for two steps (the second gave it zero
@@ -101,7 +102,6 @@ class RigidBody final : public CopyableComponent<RigidBody> {
   PhysicsWorld* world_ = nullptr;
   std::unique_ptr<btCompoundShape> compound_;
   std::unique_ptr<btEmptyShape> empty_;
-  std::unique_ptr<btDefaultMotionState> motion_;
   std::unique_ptr<btRigidBody> body_;
   std::vector<Collider*> colliders_;  // attached, registered colliders
   std::vector<Collider*> carried_;

@@ -35,13 +35,13 @@ std::unique_ptr<btCollisionShape> SphereCollider::BuildShape() const {
 
 Bounds SphereCollider::ComputeBounds() const { return Bounds(shapePosition_, Vector3(WorldRadius() * 2.0f)); }
 
-std::optional<RayHit> SphereCollider::RayTest(const Vector3& origin, const Vector3& dir, float maxDistance) const {
+std::optional<RayHit> SphereCollider::RayTestAtPose(const Vector3& origin, const Vector3& dir, float maxDistance) const {
   const auto hit = ShapeMath::RaySphere(origin, dir, maxDistance, shapePosition_, WorldRadius());
   if (!hit) return std::nullopt;
   return MakeHit(origin, dir, hit->distance, hit->normal);
 }
 
-bool SphereCollider::OverlapsSphere(const Vector3& center, float radius) const {
+bool SphereCollider::OverlapsSphereAtPose(const Vector3& center, float radius) const {
   const float r = WorldRadius() + radius;
   const Vector3 d = center - shapePosition_;
   return glm::dot(d, d) <= r * r;

@@ -9,10 +9,10 @@ namespace engine {
 class WheelCollider final : public CopyableComponent<WheelCollider, Collider> {
  public:
   ColliderKind Kind() const override { return ColliderKind::WHEEL; }
-  std::optional<RayHit> RayTest(const Vector3&, const Vector3&, float) const override { return std::nullopt; }
-  bool OverlapsSphere(const Vector3&, float) const override { return false; }
 
  protected:
+  std::optional<RayHit> RayTestAtPose(const Vector3&, const Vector3&, float) const override { return std::nullopt; }
+  bool OverlapsSphereAtPose(const Vector3&, float) const override { return false; }
   std::unique_ptr<btCollisionShape> BuildShape() const override { return nullptr; }
   Bounds ComputeBounds() const override { return Bounds(shapePosition_, Vector3(0.0f)); }
 };
