@@ -20,6 +20,9 @@
 #include "game/world/BulletHitVehicle.h"
 #include "game/world/BulletMgr.h"
 #include "game/world/BulletTime.h"
+#include "game/world/BulletHitMachines.h"
+#include "game/world/Car.h"
+#include "game/world/CarBtTasks.h"
 #include "game/world/Civilian.h"
 #include "game/world/Cover.h"
 #include "game/world/FallAndDisappear.h"
@@ -27,9 +30,14 @@
 #include "game/world/GameBtActions.h"
 #include "game/world/GameBtConditions.h"
 #include "game/world/GameMovementTaskTypes.h"
+#include "game/world/Helicopter.h"
 #include "game/world/HitFXMgr.h"
 #include "game/world/Npc.h"
+#include "game/world/Elevator.h"
 #include "game/world/Pedestrian.h"
+#include "game/world/PickUpTruck.h"
+#include "game/world/RandomVehicle.h"
+#include "game/world/RobberCar.h"
 #include "game/world/Player.h"
 #include "game/world/Player3rdData.h"
 #include "game/world/PlayerInput.h"
@@ -87,6 +95,15 @@ void RegisterGameWorldTypes(engine::TypeRegistry& registry) {
   registry.Register<BulletHitPlayCG>("BulletHitPlayCG");
   registry.Register<BulletHitSecurityEye>("BulletHitSecurityEye");
   registry.Register<Vehicle>("Vehicle");
+  registry.Register<Helicopter>("Helicopter");
+  registry.Register<PickUpTruck>("PickUpTruck");
+  registry.Register<Car>("Car");
+  registry.Register<RobberCar>("RobberCar");
+  registry.Register<Elevator>("Elevator");
+  registry.Register<RandomVehicle>("RandomVehicle");
+  registry.Register<BulletHitHydrant>("BulletHitHydrant");
+  registry.Register<BulletHitOilTruck>("BulletHitOilTruck");
+  registry.Register<BulletHitElevator>("BulletHitElevator");
   registry.Register<HitFXData>("HitFXData");
   registry.Register<HitFXMgr>("HitFXMgr");
   registry.Register<SpriteFX>("SpriteFX");
@@ -125,4 +142,5 @@ void RegisterGameWorldTypes(engine::TypeRegistry& registry) {
   Daruvex::AI::BT::RegisterStageConditions(registry);
   Daruvex::AI::BT::RegisterGameBtConditions(registry);
   RegisterGameBtActions(registry);
+  RegisterCarBtTasks(registry);
 }

@@ -26,12 +26,15 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/AppServices.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/sequence/SequenceTypes.h"
 #include "engine/render/Display.h"
 #include "engine/ui/UiSetup.h"
+#include "framework/ai/FrameworkBtTypes.h"
 #include "framework/ui/View.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/flow/UIEnums.h"
 #include "game/flow/UIFlowTypes.h"
+#include "game/world/CarBtTasks.h"
 #include "game/world/GameWorldTypes.h"
 #include "tests/game/flow/ScreenTypes.h"
 
@@ -48,6 +51,11 @@ inline const engine::TypeRegistry& GameTypes() {
   static const engine::TypeRegistry* types = [] {
     auto* t = new engine::TypeRegistry();
     RegisterGameTypes(*t);
+    engine::RegisterSequenceTypes(*t);  // the stages' own sequences (the elevator's ride)
+    // Behaviour-tree documents name their tasks in the run's registry, as the executable fills it:
+    // the stages' cars run theirs. Both calls leave names already taken alone.
+    Daruvex::AI::BT::RegisterFrameworkBtTypes(engine::TypeRegistry::Global());
+    RegisterCarBtTasks(engine::TypeRegistry::Global());
     return t;
   }();
   return *types;

@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Writes the vehicle sounds: a tyre squeal for a car braking, a car horn, the helicopter's rotor
+and the ring of a bullet off armoured glass, made here from noise and tones rather than recorded.
+
+Run from this directory: python3 MakeVehicleSounds.py
+The clips go to sounds/NAME.wav beside this script, where the vehicle templates name them.
+"""
+import math
+import os
+import random
+import struct
+import wave
+
+RATE = 22050
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sounds")
+
+
+def squeal(seconds=0.8, seed=11):
+    """A falling whine over rough noise, fading as the car slows."""
+    rng = random.Random(seed)
+    n = int(RATE * seconds)
+    for i in range(n):
+        t = i / RATE
+        env = 1.0 - t / seconds
+        hz = 1800.0 - 600.0 * t / seconds
+        yield 0.5 * env * (0.6 * math.sin(2.0 * math.pi * hz * t) + 0.4 * rng.uniform(-1.0, 1.0))
+
+
+def horn(seconds=0.6):
+    """Two tones a third apart, as car horns are."""
+    n = int(RATE * seconds)
+    fade = int(RATE * 0.02)
+    for i in range(n):
+        t = i / RATE
+        edge = min(1.0, i / fade, (n - 1 - i) / fade)
+        yield 0.4 * edge * (math.sin(2.0 * math.pi * 420.0 * t) + math.sin(2.0 * math.pi * 525.0 * t)) / 2.0
+
+
+def rotor(seconds=1.0, seed=12):
+    """Noise chopped by the blades, to loop while the helicopter flies."""
+    rng = random.Random(seed)
+    n = int(RATE * seconds)
+    low = 0.0
+    for i in range(n):
+        t = i / RATE
+        low += 0.2 * (rng.uniform(-1.0, 1.0) - low)
+        chop = 0.5 + 0.5 * math.cos(2.0 * math.pi * 12.0 * t)
+        yield 0.6 * chop * low
+
+
+def ring(seconds=0.4):
+    """A bullet glancing off armoured glass: a bright, quickly fading ping."""
+    n = int(RATE * seconds)
+    for i in range(n):
+        t = i / RATE
+        yield 0.5 * math.exp(-t / 0.06) * (math.sin(2.0 * math.pi * 3100.0 * t) + 0.5 * math.sin(2.0 * math.pi * 4700.0 * t))
+
+
+SOUNDS = {"CarBrake": squeal, "CarHorn": horn, "HelicopterRotor": rotor, "GlassRing": ring}
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for name, make in SOUNDS.items():
+        frames = bytearray()
+        for s in make():
+            frames += struct.pack("<h", int(max(-1.0, min(1.0, s)) * 32767))
+        with wave.open(os.path.join(OUT, name + ".wav"), "wb") as w:
+            w.setnchannels(1)
+            w.setsampwidth(2)
+            w.setframerate(RATE)
+            w.writeframes(bytes(frames))
+
+
+if __name__ == "__main__":
+    main()
