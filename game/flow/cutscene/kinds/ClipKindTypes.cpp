@@ -12,6 +12,7 @@
 #include "game/flow/cutscene/kinds/Stage6Kinds.h"
 #include "game/flow/cutscene/kinds/Stage7Kinds.h"
 #include "game/flow/cutscene/kinds/Stage9Kinds.h"
+#include "game/flow/cutscene/kinds/TruckDead.h"
 
 void RegisterCutsceneClipKinds(engine::TypeRegistry& registry) {
   // In stage order.
@@ -36,6 +37,7 @@ void RegisterCutsceneClipKinds(engine::TypeRegistry& registry) {
   registry.Register<ClipAssetBusBomb>("ClipAssetBusBomb");
   registry.Register<ClipAssetOpen8>("ClipAssetOpen8");
   registry.Register<ClipAssetOpen9>("ClipAssetOpen9");
+  registry.Register<ClipAssetTruckDead>("ClipAssetTruckDead");
   registry.Register<ClipAssetOpen10>("ClipAssetOpen10");
   registry.Register<ClipAssetBossCarDead>("ClipAssetBossCarDead");
   registry.Register<ClipAssetBossEscape>("ClipAssetBossEscape");

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "game/flow/cutscene/kinds/CutsceneActions.h"
+#include "game/world/Elevator.h"
 #include "game/world/Npc.h"
 
 void ClipBehaviourOpen12::OnGraphStart() {

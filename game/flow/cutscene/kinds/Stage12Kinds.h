@@ -6,6 +6,7 @@
 #include "engine/sequence/ExposedReference.h"
 #include "game/flow/cutscene/kinds/SharedStepKinds.h"
 
+class Elevator;
 class Npc;
 
 // The opening in the elevator. Henry's double rides it; at `playerTime` the cutscene camera goes
@@ -19,7 +20,7 @@ class ClipBehaviourOpen12 final : public CutsceneClipBehaviour {
   static constexpr const CutsceneSteps& kSteps = kLateOpeningSteps;
   engine::Ref<Npc> henry;
   engine::Ref<engine::SceneObject> roleHenry;
-  engine::Ref<engine::SceneObject> elevator;  // the stage's elevator; the cutscene only names it
+  engine::Ref<Elevator> elevator;  // the stage's elevator; the cutscene only names it
   float playerTime = 28.0f;
   float henryLeaveElevatorTime = 16.0f;
   float directorSkipDstTime = 0.0f;
@@ -47,7 +48,7 @@ class ClipAssetOpen12 final : public CutsceneKindAsset<ClipBehaviourOpen12> {
  public:
   engine::ExposedReference<Npc> henry;
   engine::ExposedReference<engine::SceneObject> roleHenry;
-  engine::ExposedReference<engine::SceneObject> elevator;
+  engine::ExposedReference<Elevator> elevator;
   // The behaviour's defaults: a document that leaves them out keeps them.
   float playerTime = 28.0f;
   float henryLeaveElevatorTime = 16.0f;

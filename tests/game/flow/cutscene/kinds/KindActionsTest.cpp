@@ -170,7 +170,7 @@ TEST_F(KindActions, StartFrameAndStopActionsOfEachKind) {
 }
 
 // A reference the scene cannot give is reported when the graph is built, and the kind plays on
-// without it; so is a character that is none.
+// without it; so is a character that is none, or a truck that no pick-up carries.
 TEST_F(KindActions, MissingOrWrongReferencesAreReportedAndTheCutscenePlaysOn) {
   struct Case {
     const char* kind;
@@ -181,6 +181,7 @@ TEST_F(KindActions, MissingOrWrongReferencesAreReportedAndTheCutscenePlaysOn) {
   const Case cases[] = {
       {"HenryBossAppear", {"Frank"}, {{"roleFrank", "Nowhere"}, {"frank", "Frank"}}, "Nowhere"},
       {"KillerKillHenry", {"Henry"}, {{"henry", "Henry"}}, "'henry' (Henry) is no character"},
+      {"TruckDead", {"Truck"}, {{"truck", "Truck"}, {"rollTime", 2.0}}, "has no parent with a PickUpTruck"},
       {"AlexCheck", {"Alex"}, {{"Alex", "Alex"}}, "Alex"},
   };
   for (const Case& c : cases) {

@@ -71,7 +71,7 @@ TEST_F(SharedStepKinds, EveryKindIsRegisteredUnderItsDocumentName) {
                          "Open2",      "SecurityEye",     "Open3",          "Open4",         "KillerDead",
                          "KillerKillHenry", "Open5",      "PlayerShotDead", "Open6",         "AlexCheck",
                          "AlexDead",   "Open7",           "BadGuiesDead",   "BusBomb",       "Open8",
-                         "Open9",       "Open10",         "BossCarDead",   "BossEscape",
+                         "Open9",      "TruckDead",       "Open10",         "BossCarDead",   "BossEscape",
                          "HelicopterDead",
                          "Open11",     "Fail11",          "Success11",      "Open12",        "BossDead",
                          "Open13",     "Escape",          "Arrest",         "RandomVehicles"};

@@ -1,6 +1,6 @@
-// The kinds that act at given clip times, in one table: the security eye's release of the
-// villain, the random traffic's sub-sequences, and the hand-over of the elevator opening, each on
-// a small sequence against stand-in characters and vehicles. Each case evaluates
+// The kinds that act at given clip times, in one table: the truck's roll-out, the security eye's
+// release of the villain, the random traffic's sub-sequences, and the hand-over of the elevator
+// opening, each on a small sequence against stand-in characters and vehicles. Each case evaluates
 // its frames at the times listed (or after the overlay's skip), then stops the sequence.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/flow/cutscene/Scroll.h"
 #include "game/flow/cutscene/kinds/Stage12Kinds.h"
+#include "game/world/Elevator.h"
+#include "game/world/PickUpTruck.h"
 #include "game/world/Villain.h"
 #include "tests/game/flow/cutscene/kinds/ClipKindsTestKit.h"
 
@@ -20,6 +23,32 @@ constexpr double kSkip = -1.0;  // a frame after the overlay's skip, in place of
 class TimedKinds : public kindtest::ClipKindWorld {
  protected:
   // ---- The stage the cases set up --------------------------------------------------------------
+  // The truck (a child of the pick-up vehicle), its fire and smoke, and three scrolling backdrops.
+  engine::Json TruckStage(float rollTime) {
+    const float speeds[3] = {100.0f, 40.0f, -20.0f};
+    for (int i = 0; i < 3; ++i) {
+      scrolls[i] = &Make("Scroll" + std::to_string(i + 1)).AddComponent<Scroll>();
+      scrolls[i]->speed = speeds[i];
+    }
+    pickUp = &Make("PickUp", true, engine::Vector3(10, 0, 0)).AddComponent<PickUpTruck>();
+    truck = &Make("Truck");
+    truck->GetTransform().SetParent(&pickUp->GetTransform(), false);
+    truck->GetTransform().SetLocalPosition(engine::Vector3(0, 1, 0));
+    fire = &Make("Fire", false);
+    smoke = &Make("Smoke", false);
+    return {{"fire", "Fire"},     {"smoke", "Smoke"},     {"truck", "PickUp/Truck"},  {"scroll1", "Scroll1"},
+            {"scroll2", "Scroll2"}, {"scroll3", "Scroll3"}, {"startFireTimer", 1.0}, {"startSmokeTimer", 3.0},
+            {"rollTime", rollTime}};
+  }
+  void ExpectSpeeds(float a, float b, float c) const {
+    EXPECT_FLOAT_EQ(scrolls[0]->speed, a);
+    EXPECT_FLOAT_EQ(scrolls[1]->speed, b);
+    EXPECT_FLOAT_EQ(scrolls[2]->speed, c);
+  }
+  void ExpectOnTheTruck(const engine::SceneObject& effect) const {
+    EXPECT_LT(engine::Distance(effect.GetTransform().Position(), truck->GetTransform().Position()), 1e-4f);
+  }
+
   engine::Json VillainStage(bool withVillain) {
     villain = &MakeCharacter<Villain>("Villain");
     return withVillain ? engine::Json{{"villain", "Villain"}, {"crashTime", 2.0}} : engine::Json{{"crashTime", 2.0}};
@@ -50,7 +79,7 @@ class TimedKinds : public kindtest::ClipKindWorld {
   engine::Json ElevatorStage(engine::Json numbers) {
     henry = &MakeCharacter("Henry");
     roleHenry = &Make("RoleHenry", false);
-    Make("Elevator");
+    Make("Elevator").AddComponent<Elevator>();
     numbers["henry"] = "Henry";
     numbers["roleHenry"] = "RoleHenry";
     numbers["elevator"] = "Elevator";
@@ -75,6 +104,11 @@ class TimedKinds : public kindtest::ClipKindWorld {
   }
   const ClipBehaviourOpen12& Open12() const { return *dynamic_cast<const ClipBehaviourOpen12*>(director->GetBehaviour(0)); }
 
+  Scroll* scrolls[3] = {};
+  PickUpTruck* pickUp = nullptr;
+  engine::SceneObject* truck = nullptr;
+  engine::SceneObject* fire = nullptr;
+  engine::SceneObject* smoke = nullptr;
   Villain* villain = nullptr;
   engine::SequenceDirector* drives[3] = {};
   Npc* henry = nullptr;
@@ -95,6 +129,37 @@ TEST_F(TimedKinds, EachActsAtItsTimes) {
     const char* error = nullptr;  // the one error the case reports, if any
   };
   const Case cases[] = {
+      {"the truck rolls out over 4 s", "TruckDead", [&] { return TruckStage(4.0f); },
+       {{0.0,
+         [&] {
+           EXPECT_FALSE(pickUp->Enabled());
+           ExpectSpeeds(100.0f, 40.0f, -20.0f);
+           EXPECT_FALSE(Active(*fire));
+         }},
+        {1.0,
+         [&] {
+           EXPECT_TRUE(Active(*fire));
+           EXPECT_FALSE(Active(*smoke));
+           ExpectOnTheTruck(*fire);
+         }},
+        {2.0, [&] { ExpectSpeeds(50.0f, 20.0f, -10.0f); }},
+        {3.0,
+         [&] {
+           EXPECT_TRUE(Active(*smoke));
+           pickUp->GetTransform().SetPosition(engine::Vector3(-4, 2, 7));
+         }},
+        {3.5,
+         [&] {
+           ExpectOnTheTruck(*fire);
+           ExpectOnTheTruck(*smoke);
+         }},
+        {4.0, [&] { ExpectSpeeds(0.0f, 0.0f, 0.0f); }},
+        {9.0, [&] { ExpectSpeeds(0.0f, 0.0f, 0.0f); }}},
+       [&] { ExpectSpeeds(0.0f, 0.0f, 0.0f); }},
+      {"a roll time of 0 stops the scrolls at once", "TruckDead", [&] { return TruckStage(0.0f); },
+       {{0.0, [&] { ExpectSpeeds(0.0f, 0.0f, 0.0f); }}, {2.0, [&] { ExpectSpeeds(0.0f, 0.0f, 0.0f); }}},
+       nullptr, "rollTime 0.000000 is not positive; the scrolls stop at once"},
+
       {"the security eye releases the villain once, at 2 s", "SecurityEye", [&] { return VillainStage(true); },
        {{1.9, [&] { EXPECT_FALSE(Released()); }},
         {2.0,
