@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "game/flow/cutscene/kinds/CutsceneActions.h"
 #include "game/world/Fly.h"
+#include "game/world/Helicopter.h"
 
 void ClipBehaviourOpen10::StopActions() { CutsceneActions::SetShown(roleHelicopter, false); }
 
@@ -72,6 +73,8 @@ void ClipBehaviourBossEscape::StopActions() {
   } else {
     LogError("'helicopter' (" + h->Name() + ") has no Fly; it was not flying a path");
   }
+  // Off its path, it hovers where it stopped.
+  if (Helicopter* heli = h->GetComponent<Helicopter>()) heli->SetHover(true);
 }
 
 void ClipAssetBossEscape::VisitFields(engine::FieldVisitor& v) {

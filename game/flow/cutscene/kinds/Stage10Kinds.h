@@ -84,7 +84,7 @@ class ClipAssetHelicopterDead final : public CutsceneKindAsset<ClipBehaviourHeli
 };
 
 // The boss gets away by helicopter: his car's double leaves, and the helicopter stops flying its
-// path.
+// path and hovers where it stopped.
 class ClipBehaviourBossEscape final : public CutsceneClipBehaviour {
  public:
   static constexpr const CutsceneSteps& kSteps = kTalkingTurnSteps;

@@ -1,6 +1,7 @@
 // Each kind's own actions at graph start, in its frames and at graph stop: characters swapped
 // for their cutscene doubles and back, put where their doubles stood, props hidden, effects kept
-// on a wreck, a character's state set, the scope mask, the task finished and the target given.
+// on a wreck, a character's state set, the scope mask, the task finished and the target given,
+// a helicopter left hovering where it stopped.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "engine/math/Quaternion.h"
 #include "game/flow/PlayerTaskMgr.h"
 #include "game/world/Fly.h"
+#include "game/world/Helicopter.h"
 #include "game/world/Player.h"
 #include "tests/game/flow/cutscene/kinds/ClipKindsTestKit.h"
 
@@ -116,9 +118,24 @@ TEST_F(KindActions, StartFrameAndStopActionsOfEachKind) {
        {{"BossCar", false}, {"OilTruck", false}}, {{"BossCar", false}, {"OilTruck", false}}},
       {"BossEscape", {}, {"RoleBossCar"}, {}, {{"helicopter", "Helicopter"}, {"roleBossCar", "RoleBossCar"}},
        {{"RoleBossCar", true}}, {{"RoleBossCar", false}, {"Helicopter", true}},
-       [&] { Make("Helicopter").AddComponent<Fly>(); },
-       [&] { EXPECT_TRUE(Object("Helicopter").GetComponent<Fly>()->Enabled()); },
-       [&] { EXPECT_FALSE(Object("Helicopter").GetComponent<Fly>()->Enabled()); }},
+       [&] {
+         engine::SceneObject& h = Make("Helicopter");
+         h.AddComponent<Fly>();
+         h.AddComponent<Helicopter>();
+       },
+       [&] {
+         EXPECT_TRUE(Object("Helicopter").GetComponent<Fly>()->Enabled());
+         EXPECT_FALSE(Object("Helicopter").GetComponent<Helicopter>()->Hover());
+         Object("Helicopter").GetTransform().SetPosition(engine::Vector3(5, 30, -7));  // where its path took it
+       },
+       [&] {
+         EXPECT_FALSE(Object("Helicopter").GetComponent<Fly>()->Enabled());
+         // It hovers about the point where it stopped flying.
+         const Helicopter& heli = *Object("Helicopter").GetComponent<Helicopter>();
+         EXPECT_TRUE(heli.Hover());
+         EXPECT_LT(engine::Distance(engine::Vector3(heli._oriX, heli._oriY, heli._oriZ), engine::Vector3(5, 30, -7)),
+                   1e-4f);
+       }},
       {"HelicopterDead", {}, {"Helicopter", "RoleHelicopter", "Fire", "Smoke"}, {},
        {{"helicopter", "Helicopter"}, {"roleHelicopter", "RoleHelicopter"}, {"fire", "Fire"}, {"smoke", "Smoke"}},
        {}, {},
