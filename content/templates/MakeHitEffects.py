@@ -4,7 +4,7 @@ content/media/hitfx/MakeHitPictures.py:
 - HitFXBlood.json, HitFXDust.json: impact sprites for hits on characters and on anything else;
 - BloodFloor.json, BloodWall.json: blood decals for the floor under a hit character and a wall;
 - HitFXMgr.json: the scene's hit-effect manager, naming the sprite of each hit-box tag ("Head",
-  "Body", "Limb": blood; "Untagged": dust) and the two decals.
+  "Body", "Limb": blood; "Glass", "Metal" and "Untagged": dust) and the two decals.
 Each effect is a root turned by its maker to look along the surface normal, with a SpriteFX that
 picks one of its pictures, sizes and rolls it, over a two-sided unlit quad lifted a little off the
 surface and turned to face out of it.
@@ -35,7 +35,8 @@ def sprite(name, pictures, size, lift, vary):
 
 
 def manager():
-    tags = [("Head", "HitFXBlood"), ("Body", "HitFXBlood"), ("Limb", "HitFXBlood"), ("Untagged", "HitFXDust")]
+    tags = [("Head", "HitFXBlood"), ("Body", "HitFXBlood"), ("Limb", "HitFXBlood"), ("Glass", "HitFXDust"),
+            ("Metal", "HitFXDust"), ("Untagged", "HitFXDust")]
     fields = {"hitFXList": [{"tag": t, "hitFXTemplate": {"template": n}} for t, n in tags],
               "bloodFloorTemplate": {"template": "BloodFloor"}, "bloodWallTemplate": {"template": "BloodWall"},
               "maxHitFX": 64, "maxBloodDecals": 32}

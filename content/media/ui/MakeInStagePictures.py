@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the pictures of the in-stage screens into pictures/ beside this script: the speakers'
-heads, the vehicle icon of the craft bar, the result titles and prompt, the rocket warning, the
+heads, the vehicle icons of the craft bar (helicopter, truck), the result titles and prompt, the rocket warning, the
 scope mask and the two guide pages. Words are drawn in a small blocky font of our own; the
 screens tint the white ones. Run: python3 MakeInStagePictures.py
 """
@@ -135,6 +135,17 @@ def helicopter():
     return p
 
 
+def truck():
+    """The pick-up truck of the boss run, for its hit-point bar."""
+    p = Picture(64, 32)
+    grey = (220, 220, 220, 255)
+    p.rect(4, 14, 60, 23, grey)                    # bed and body
+    p.rect(34, 6, 52, 14, grey)                    # cab
+    for cx in (16, 48):                            # wheels
+        p.disc(cx, 25, 5, grey)
+    return p
+
+
 def telescope():
     """The scope mask: black all round, clear inside the lens, with a cross-hair."""
     w, h, r = 320, 180, 80
@@ -170,6 +181,7 @@ def main():
     pictures = {name: head(hair, bg) for name, hair, bg in HEADS}
     pictures.update({
         "CraftHelicopter": helicopter(),
+        "CraftTruck": truck(),
         "WordsSuccess": words_picture("MISSION COMPLETE", 4, 560, 120),
         "WordsFailure": words_picture("MISSION FAILED", 4, 560, 120),
         "PressAnyKey": words_picture("TAP TO CONTINUE", 2, 200, 30),

@@ -47,9 +47,11 @@ inline void RegisterGameTypes(engine::TypeRegistry& t) {
   RegisterGameFlowTypes(t);
 }
 
+// The process-wide registry, as the executable fills it: the stages' behaviour-tree documents find
+// their tasks there, and their cutscene rigs need the sequence types.
 inline const engine::TypeRegistry& GameTypes() {
   static const engine::TypeRegistry* types = [] {
-    auto* t = new engine::TypeRegistry();
+    engine::TypeRegistry* t = &engine::TypeRegistry::Global();
     RegisterGameTypes(*t);
     engine::RegisterSequenceTypes(*t);  // the stages' own sequences (the elevator's ride)
     // Behaviour-tree documents name their tasks in the run's registry, as the executable fills it:

@@ -44,7 +44,7 @@ TEST_F(HitFXMgrTest, TheTagPicksTheEffectPlacedAlongTheNormalUnderTheParent) {
   EXPECT_EQ(dust->GetTransform().Parent(), nullptr);
   EXPECT_LT(engine::Distance(dust->GetTransform().Forward(), Vector3(1.0f, 0.0f, 0.0f)), 1e-5f);
   // A tag without an effect makes none.
-  EXPECT_EQ(fx->CreateHitFX(Tagged("Glass", "Glass"), at, engine::Vec3::up, 0.0f, nullptr), nullptr);
+  EXPECT_EQ(fx->CreateHitFX(Tagged("Cloth", "Cloth"), at, engine::Vec3::up, 0.0f, nullptr), nullptr);
   EXPECT_EQ(fx->LiveHitFXCount(), 2);
 }
 

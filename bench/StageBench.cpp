@@ -1,0 +1,93 @@
+// A stage as the game runs it headless: the start-up scene's services and screens, then stage 8
+// (the quarry: the player and the stage's managers, the cutscene rig, four riflemen at their covers,
+// the stage controller's tree) loaded with its navigation mesh, then frames of play.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "FrameLoop.h"
+#include "app/AppTypes.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/assets/MediaAssetLoaders.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/platform/AppServices.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/render/Display.h"
+#include "engine/ui/UiSetup.h"
+#include "framework/ui/FrameworkUiTypes.h"
+
+namespace {
+
+constexpr int kStage = 8;
+
+engine::TypeRegistry& AppTypes() {
+  static engine::TypeRegistry* types = [] {
+    engine::TypeRegistry* t = &engine::TypeRegistry::Global();
+    RegisterAppTypes(*t);
+    return t;
+  }();
+  return *types;
+}
+
+// The world as the executable builds it for a headless run, past the start-up scene's first frame.
+struct Game {
+  engine::LogCapture quiet{true};
+  engine::World world;
+  engine::SceneLoader* loader = nullptr;
+
+  Game() {
+    world.AddSystem<engine::AppServices>(world, std::filesystem::path());
+    world.AddSystem<engine::PreferencesStore>(std::filesystem::path());
+    auto& content = world.AddSystem<engine::ContentLibrary>(
+        world, std::filesystem::path(VORLAT_SOURCE_DIR) / "content", AppTypes());
+    content.InstallFallbackCloner();
+    engine::AssetCache& assets = engine::AssetCache::Of(world);
+    engine::RegisterAudioAssetLoaders(assets);
+    engine::MediaAssetLoaders::Register(assets);
+    Daruvex::UI::RegisterFrameworkUiAssetLoaders(assets);
+    engine::GuiSystem::Of(world);
+    loader = &world.AddSystem<engine::SceneLoader>(world, content);
+    world.AddSystem<engine::DisplaySystem>(1280, 720);
+    engine::ui::InstallUi(world);
+    loader->LoadScene(0);
+    world.Step();
+  }
+  // The stage's scene and, in its first frame, its navigation mesh.
+  void LoadStage() {
+    loader->LoadScene(kStage);
+    world.Step();
+  }
+};
+
+// Load time: the scene's objects and templates, the first frame (which builds the navigation mesh).
+void BM_StageLoad(benchmark::State& state) {
+  Game game;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    game.LoadStage();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count());
+  }
+}
+BENCHMARK(BM_StageLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A frame of play once the stage has run 600 frames.
+void BM_StageFrame(benchmark::State& state) {
+  Game game;
+  game.LoadStage();
+  const int64_t frames = bench::RunFrames(state, game.world, 600);
+  state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_StageFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

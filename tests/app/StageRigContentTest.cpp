@@ -1,0 +1,190 @@
+// The rig every stage scene shares, as a stage scene holds it: the player (one object tagged
+// "Player" that shots and sight lines can hit), the stage's managers of "StageRig" and the cutscene
+// rig of "CutsceneRig", loaded behind the start-up scene.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorHash.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Renderer.h"
+#include "engine/sequence/VirtualCamera.h"
+#include "game/world/ArrowMgr.h"
+#include "game/world/BulletHit.h"
+#include "game/world/BulletMgr.h"
+#include "game/world/BulletTime.h"
+#include "game/world/HitFXMgr.h"
+#include "game/world/Npc.h"
+#include "game/world/Player.h"
+#include "game/world/SoundMaker.h"
+#include "tests/game/flow/FlowWorld.h"
+
+namespace {
+
+class StageRigContentTest : public flowtest::FlowWorld {
+ protected:
+  // Stage `stageIdx` loaded straight behind the start-up scene, past its first frames.
+  void EnterStage(int stageIdx) {
+    SeedProgress(stageIdx, 13);
+    Start();
+    world->Step();
+    loader->LoadScene(stageIdx);
+    for (int i = 0; i < 5; ++i) world->Step();
+    ASSERT_EQ(loader->ActiveSceneName(), "Stage" + std::to_string(stageIdx));
+    std::vector<engine::SceneObject*> tagged;
+    world->FindObjectsWithTag("Player", tagged);
+    ASSERT_EQ(tagged.size(), 1u);
+    player = tagged[0]->GetComponent<Player>();
+    ASSERT_NE(player, nullptr);
+  }
+  // A wall of the default layer, `distance` ahead of the player's scope.
+  engine::SceneObject& WallAhead(float distance) {
+    const engine::Transform& scope = player->mainCam->GetTransform();
+    engine::SceneObject& wall = world->CreateObject("Wall");
+    wall.GetTransform().SetPosition(scope.Position() + scope.Forward() * distance);
+    wall.AddComponent<engine::BoxCollider>().SetSize(engine::Vector3(20.0f, 20.0f, 0.5f));
+    return wall;
+  }
+  void RunFor(float seconds) {
+    const float end = engine::Time::TimeSinceStartup() + seconds;
+    while (engine::Time::TimeSinceStartup() < end) world->Step();
+  }
+
+  engine::LogCapture log;
+  Player* player = nullptr;
+};
+
+// The stages built on the rig so far.
+constexpr int kRigStages[] = {8};
+
+TEST_F(StageRigContentTest, EveryStageOnTheRigLoadsItWithoutAnError) {
+  for (int stage : kRigStages) {
+    SCOPED_TRACE("Stage" + std::to_string(stage));
+    EnterStage(stage);
+    EXPECT_NE(BulletMgr::Instance(), nullptr);
+    EXPECT_NE(BulletTime::Instance(), nullptr);
+    EXPECT_NE(HitFXMgr::Instance(), nullptr);
+    EXPECT_NE(SoundMaker::Instance(), nullptr);
+    ASSERT_NE(ArrowMgr::Instance(), nullptr);
+    EXPECT_EQ(ArrowMgr::Instance()->watcher.Get(), &player->GetTransform());
+    EXPECT_NE(world->Find("CG/CGCamera"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0) << Errors(log);
+    log.Clear();
+  }
+}
+
+// The player's own collider takes the characters' shots and ends their sight lines on "Player",
+// and the marker watcher stands on it; the player's own shots leave through it.
+TEST_F(StageRigContentTest, ThePlayerIsOneTaggedBodyThatShotsHitAndItsOwnShotsLeave) {
+  EnterStage(8);
+  engine::SceneObject& root = player->GetSceneObject();
+  const engine::BoxCollider* body = root.GetComponent<engine::BoxCollider>();
+  ASSERT_NE(body, nullptr);
+  const BulletHit* reaction = root.GetComponent<BulletHit>();
+  ASSERT_NE(reaction, nullptr);
+  EXPECT_EQ(reaction->rootObj.Get(), &root);
+
+  // A sight line from 30 units ahead toward the player's position ends on the player.
+  const engine::Vector3 at = root.GetTransform().Position();
+  const engine::Vector3 from = at + engine::Vector3(0.0f, 0.0f, 30.0f);
+  const std::optional<engine::RayHit> seen = engine::Physics::RayCast(from, at - from, 100.0f);
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(seen->collider->GetSceneObject().Tag(), "Player");
+
+  // A rifleman's bullet, fired over his crate at the player, hits it.
+  engine::SceneObject* rifleman = world->Find("Rifleman1");
+  ASSERT_NE(rifleman, nullptr);
+  const engine::Vector3 muzzle = rifleman->GetTransform().Position() + engine::Vector3(0.0f, 2.0f, 0.0f);
+  rifleman->GetComponent<Npc>()->CreateBullet(false, false, false, muzzle, engine::Normalized(at - muzzle));
+  RunFor(1.5f);
+  EXPECT_EQ(player->agentState, AgentState::HIT);
+  EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0) << Errors(log);
+}
+
+TEST_F(StageRigContentTest, TheRifleFiresThroughItsFireStateAndTheShotLeavesThePlayersBody) {
+  EnterStage(8);
+  const engine::SceneObject& wall = WallAhead(40.0f);
+  engine::Animator* animator = player->Animator();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_TRUE(animator->GetCurrentStateInfo(0).IsName("Idle"));
+  player->Aim();
+  RunFor(0.5f);
+  player->Shoot();
+  world->Step();
+  EXPECT_TRUE(animator->GetCurrentStateInfo(0).IsName("Fire"));
+  // The range finder measures to the wall, not to the player's own body around the scope.
+  RunFor(0.6f);
+  EXPECT_NEAR(player->DistToTargetInAimScope(), 40.0f - 0.25f, 0.05f);
+  RunFor(0.5f);
+  EXPECT_TRUE(animator->GetCurrentStateInfo(0).IsName("Idle"));
+  EXPECT_TRUE(BulletMgr::Instance()->FlyingBullets().empty());
+  (void)wall;
+  EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0) << Errors(log);
+}
+
+// Bullet time's camera and model: off until a shot starts it, the model drawn by no camera of the
+// player's, the silencer shown as the player's is.
+TEST_F(StageRigContentTest, BulletTimeHasItsCameraOffAndAModelOnlyItsCameraDraws) {
+  EnterStage(8);
+  BulletTime& bt = *BulletTime::Instance();
+  const engine::Camera* camera = bt.BulletTimeCamera();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_FALSE(camera->Enabled());
+  const engine::MotionBlurEffect* blur = bt.GetComponent<engine::MotionBlurEffect>();
+  ASSERT_NE(blur, nullptr);
+  EXPECT_FALSE(blur->Enabled());
+
+  const Player3rdData& model = bt.player3rd;
+  ASSERT_TRUE(model.player3rd && model.silencer && model.animator && model.capsule && model.fakeBulletCam);
+  ASSERT_TRUE(model.muzzlePeerSilencer && model.muzzlePeerNoSilencer);
+  EXPECT_FALSE(model.silencer->ActiveSelf());  // stage 8's player has none
+  for (const char* parameter : {"AgentPose", "Shoot", "VerticalAngleToTarget"}) {
+    EXPECT_TRUE(model.animator->HasParameter(engine::AnimatorHash(parameter))) << parameter;
+  }
+  const uint32_t modelLayer = engine::Layers::GetMask({"Player3rd"});
+  std::vector<engine::Renderer*> parts;
+  model.player3rd->GetComponentsInChildren(parts, true);
+  ASSERT_FALSE(parts.empty());
+  for (const engine::Renderer* r : parts) {
+    EXPECT_EQ(1u << r->GetSceneObject().Layer(), modelLayer) << r->GetSceneObject().Name();
+  }
+  EXPECT_EQ(player->mainCam->cullingMask & modelLayer, 0u);
+  EXPECT_EQ(player->gunCam->cullingMask & modelLayer, 0u);
+  EXPECT_NE(camera->cullingMask & modelLayer, 0u);
+}
+
+// The managers' tables as the stages' props and characters expect them.
+TEST_F(StageRigContentTest, TheManagersKnowEveryHitTagEveryMarkerAndTheSoundSphere) {
+  EnterStage(8);
+  std::set<std::string> tags;
+  for (const HitFXData& d : HitFXMgr::Instance()->hitFXList) {
+    EXPECT_TRUE(d.hitFXTemplate) << d.tag;
+    tags.insert(d.tag);
+  }
+  for (const char* tag : {"Body", "Head", "Limb", "Glass", "Metal"}) EXPECT_EQ(tags.count(tag), 1u) << tag;
+
+  std::set<ArrowType> markers;
+  for (const ArrowData& d : ArrowMgr::Instance()->_arrowTemplates) {
+    EXPECT_TRUE(d.arrowTemplate) << ToString(d.arrowType);
+    markers.insert(d.arrowType);
+  }
+  EXPECT_EQ(markers, (std::set<ArrowType>{ArrowType::ENEMY, ArrowType::TIMER, ArrowType::ALERT, ArrowType::CONFUSE}));
+  EXPECT_TRUE(SoundMaker::Instance()->_soundSphereTemplate);
+
+  // The cutscene camera waits switched off; the final shot has its lens.
+  const engine::SceneObject* cg = world->Find("CG/CGCamera");
+  ASSERT_NE(cg, nullptr);
+  EXPECT_FALSE(cg->GetComponent<engine::Camera>()->Enabled());
+  const engine::SceneObject* final = world->Find("CG/FinalVCam");
+  ASSERT_NE(final, nullptr);
+  EXPECT_NE(final->GetComponent<engine::VirtualCamera>(), nullptr);
+}
+
+}  // namespace
