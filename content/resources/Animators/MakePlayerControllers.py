@@ -13,7 +13,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "templates"))
+sys.path.insert(0, HERE)
 import MakeHumanoidRig as rig  # noqa: E402  (its compact JSON writer)
+from MakeNpcController import after, go, on, state  # noqa: E402  (transitions and states)
 
 PARAMETERS = [{"name": "Reload", "kind": "TRIGGER"},
               {"name": "AgentPose", "kind": "FLOAT"}, {"name": "Shoot", "kind": "TRIGGER"},
@@ -24,24 +26,6 @@ CROUCHING = [{"parameter": "AgentPose", "mode": "GREATER", "threshold": 0.5},
 PRONE = [{"parameter": "AgentPose", "mode": "GREATER", "threshold": 1.5}]
 
 
-def go(to, conditions=(), duration=0.2):
-    return {"to": to, "conditions": list(conditions), "duration": duration}
-
-
-def after(to, duration=0.1):
-    return {"to": to, "hasExitTime": True, "exitTime": 1.0, "duration": duration}
-
-
-def state(name, clip, length, loop, transitions=()):
-    s = {"name": name}
-    if clip:
-        s["clip"] = clip
-    s.update({"length": length, "loop": loop})
-    if transitions:
-        s["transitions"] = list(transitions)
-    return s
-
-
 def rifle():
     # No bones: the states only time the shot (the camera's shake is the visible recoil).
     states = [state("Idle", None, 1.0, True), state("Fire", None, 0.25, False, [after("Idle", 0.05)])]
@@ -50,12 +34,12 @@ def rifle():
 
 
 def third_person():
-    fire = go("Shoot", [{"parameter": "Shoot"}], 0.05)
+    fire = go("Shoot", on("Shoot"), 0.05)
     states = [
         state("Aim", "Aim", 2.0, True, [go("Crouch", CROUCHING, 0.3), go("Prone", PRONE, 0.5), fire]),
         state("Crouch", "Crouch", 2.0, True, [go("Aim", STANDING, 0.3), go("Prone", PRONE, 0.5), fire]),
         state("Prone", "Prone", 2.0, True, [go("Crouch", CROUCHING, 0.5), go("Aim", STANDING, 0.5), fire]),
-        state("Shoot", "Shoot", 0.6, False, [after("Aim")]),
+        state("Shoot", "Shoot", 0.6, False, [after("Aim", 0.1)]),
     ]
     return {"name": "Player3rd", "clipFolder": "Clips/Humanoid", "parameters": PARAMETERS,
             "layers": [{"name": "Base", "defaultState": "Aim", "states": states}]}
