@@ -13,6 +13,7 @@
 #include "framework/ai/BehaviorTree.h"
 #include "framework/ai/BehaviorTreeAgent.h"
 #include "game/world/ArrowMgr.h"
+#include "game/world/BulletHitAgent.h"
 #include "game/world/Sensor.h"
 #include "tests/game/world/PlayerWorld.h"
 
@@ -35,8 +36,11 @@ class CharacterTreesTest : public PlayerWorld {
     player = world.FindObjectOfType<Player>();
     arrows = world.FindObjectOfType<ArrowMgr>();
     if (player == nullptr || arrows == nullptr) throw std::logic_error("the scene lacks its player or markers");
-    // What reaches the player's body.
-    hits = &player->GetSceneObject().AddComponent<CountingHit>();
+    // What reaches the player's own body (its template's collider): counted in place of its
+    // reaction, which would put the player down at the first hit.
+    engine::SceneObject& body = player->GetSceneObject();
+    if (BulletHitAgent* reaction = body.GetComponent<BulletHitAgent>()) world.Destroy(*reaction);
+    hits = &body.AddComponent<CountingHit>();
   }
 
   // The errors logged, but for the one of the player's task tracker: the scene is no stage.
