@@ -4,23 +4,16 @@
 // would send them.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "FrameLoop.h"
-#include "GameTypes.h"
-#include "engine/assets/AssetCache.h"
-#include "engine/assets/MediaAssetLoaders.h"
+#include "GameBenchWorld.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/prefs/PreferencesStore.h"
-#include "game/flow/AssetDataMgr.h"
-#include "game/world/BulletMgr.h"
 #include "game/world/Npc.h"
 
 namespace {
@@ -50,26 +43,8 @@ struct Stage {
   std::vector<Npc*> characters;
 
   explicit Stage(bool walking) {
-    world.AddSystem<engine::PreferencesStore>(std::filesystem::path());
-    auto& content = world.AddSystem<engine::ContentLibrary>(world, std::filesystem::path(VORLAT_SOURCE_DIR) / "content",
-                                                            bench::GameTypes());
-    content.InstallFallbackCloner();
-    engine::RegisterAudioAssetLoaders(engine::AssetCache::Of(world));
-    engine::MediaAssetLoaders::Register(engine::AssetCache::Of(world));
-    content.Build();
-
-    engine::SceneObject& managers = world.CreateObjectAsleep("Managers", nullptr);
-    auto& data = managers.AddComponent<AssetDataMgr>();
-    for (auto [type, name] : {std::pair{AssetDataType::WEAPON, "AssetWeapon"}, std::pair{AssetDataType::SHOOT, "AssetShoot"},
-                              std::pair{AssetDataType::Stage, "AssetStage"}}) {
-      auto entry = std::make_shared<AssetData>();
-      entry->assetDataType = type;
-      entry->assetObj = name;
-      data.assets.push_back(entry);
-    }
-    data._initStageIdx = data._initStageIdxReachable = 1;
-    data._maxStageIdx = 13;
-    managers.AddComponent<BulletMgr>();
+    engine::ContentLibrary& content = bench::AddGameContent(world);
+    engine::SceneObject& managers = bench::AddGameManagers(world);
     world.Awaken(managers);
 
     engine::SceneObject& stage = world.CreateObject("Stage");

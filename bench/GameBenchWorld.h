@@ -30,32 +30,34 @@
 
 namespace bench {
 
-inline void RegisterGameTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  engine::TypeRegistry& t = engine::TypeRegistry::Global();
-  engine::RegisterRenderTypes(t);
-  engine::RegisterAnimationTypes(t);
-  engine::RegisterAudioTypes(t);
-  engine::RegisterPhysicsTypes(t);
-  engine::RegisterNavigationTypes(t);
-  engine::ui::RegisterUiTypes(t);
-  Daruvex::RegisterFoundationTypes(t);
-  Daruvex::AI::BT::RegisterFrameworkBtTypes(t);
-  Daruvex::AI::Locomotion::RegisterLocomotionTypes(t);
-  Daruvex::RegisterMotionTypes(t);
-  RegisterGameWorldTypes(t);
-  RegisterGameFlowTypes(t);
-  RegisterUIFlowTypes(t);
+// The registry filled once as the executable fills it for a stage: content templates name their
+// components' types there.
+inline engine::TypeRegistry& GameTypes() {
+  static engine::TypeRegistry& types = []() -> engine::TypeRegistry& {
+    engine::TypeRegistry& t = engine::TypeRegistry::Global();
+    engine::RegisterRenderTypes(t);
+    engine::RegisterAnimationTypes(t);
+    engine::RegisterAudioTypes(t);
+    engine::RegisterPhysicsTypes(t);
+    engine::RegisterNavigationTypes(t);
+    engine::ui::RegisterUiTypes(t);
+    Daruvex::RegisterFoundationTypes(t);
+    Daruvex::AI::BT::RegisterFrameworkBtTypes(t);
+    Daruvex::AI::Locomotion::RegisterLocomotionTypes(t);
+    Daruvex::RegisterMotionTypes(t);
+    RegisterGameWorldTypes(t);
+    RegisterGameFlowTypes(t);
+    RegisterUIFlowTypes(t);
+    return t;
+  }();
+  return types;
 }
 
 // The game's content on `world`; returns the library for instancing templates.
 inline engine::ContentLibrary& AddGameContent(engine::World& world) {
-  RegisterGameTypes();
   world.AddSystem<engine::PreferencesStore>(std::filesystem::path());
-  auto& content = world.AddSystem<engine::ContentLibrary>(world, std::filesystem::path(VORLAT_SOURCE_DIR) / "content",
-                                                          engine::TypeRegistry::Global());
+  auto& content =
+      world.AddSystem<engine::ContentLibrary>(world, std::filesystem::path(VORLAT_SOURCE_DIR) / "content", GameTypes());
   content.InstallFallbackCloner();
   engine::RegisterAudioAssetLoaders(engine::AssetCache::Of(world));
   engine::MediaAssetLoaders::Register(engine::AssetCache::Of(world));

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "FrameLoop.h"
-#include "GameTypes.h"
+#include "GameBenchWorld.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
