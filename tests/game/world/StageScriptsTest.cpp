@@ -96,9 +96,29 @@ class ArrangePeopleTest : public StageScriptsTest {
     return Daruvex::Extend::SceneObjectExtend::FindObject(p.GetSceneObject(), ArrangePeople::kTattooName);
   }
   Vector3 Place(const char* name) const { return world.Find(name)->GetTransform().Position(); }
+  // One of the first two walkers of the list that is not the marked target.
+  Pedestrian& NotTarget() const {
+    return *(people->_people[0].Get() == people->_andrew.Get() ? people->_people[1] : people->_people[0]);
+  }
 
   ArrangePeople* people = nullptr;
   std::vector<Pedestrian*> walkers;
+};
+
+// The marked target and one other walker in each pair of states, with what the stage's three
+// questions answer: both the ArrangePeople queries and the conditions that ask them.
+struct StreetCase {
+  const char* name;
+  AgentState target, other;
+  bool andrewDead, andrewEscaped, pedestrianDead;
+};
+constexpr StreetCase kStreetCases[] = {
+    {"all walking", AgentState::DUTY, AgentState::DUTY, false, false, false},
+    {"the target shot", AgentState::HIT, AgentState::DUTY, true, false, false},
+    {"the target got away", AgentState::ESCAPED, AgentState::DUTY, false, true, false},
+    {"an innocent shot", AgentState::DUTY, AgentState::HIT, false, false, true},
+    {"an innocent got away", AgentState::DUTY, AgentState::ESCAPED, false, false, false},
+    {"both shot", AgentState::HIT, AgentState::HIT, true, false, true},
 };
 
 TEST_F(ArrangePeopleTest, TenPedestriansAreLetInOneByOneEachByOneEntranceToItsOwnDestination) {
@@ -169,21 +189,8 @@ TEST_F(ArrangePeopleTest, TheQuestionsTellTheMarkedTargetFromTheOthers) {
   EXPECT_FALSE(people->IsAndrewDead()) << "no target before the first frame";
   world.Step();
   Pedestrian& target = *people->_andrew;
-  Pedestrian& other = *(people->_people[0].Get() == &target ? people->_people[1] : people->_people[0]);
-  struct Case {
-    const char* name;
-    AgentState target, other;
-    bool andrewDead, andrewEscaped, pedestrianDead;
-  };
-  const Case cases[] = {
-      {"all walking", AgentState::DUTY, AgentState::DUTY, false, false, false},
-      {"the target shot", AgentState::HIT, AgentState::DUTY, true, false, false},
-      {"the target got away", AgentState::ESCAPED, AgentState::DUTY, false, true, false},
-      {"an innocent shot", AgentState::DUTY, AgentState::HIT, false, false, true},
-      {"an innocent got away", AgentState::DUTY, AgentState::ESCAPED, false, false, false},
-      {"both shot", AgentState::HIT, AgentState::HIT, true, false, true},
-  };
-  for (const Case& c : cases) {
+  Pedestrian& other = NotTarget();
+  for (const StreetCase& c : kStreetCases) {
     SCOPED_TRACE(c.name);
     target.agentState = c.target;
     other.agentState = c.other;
@@ -269,26 +276,15 @@ TEST_F(StageConditionsTest, TheyAskTheStreamNamedByPeople) {
   ASSERT_NE(innocent, nullptr) << Errors();
   world.Step();
   Pedestrian& target = *people->_andrew;
-  Pedestrian& other = *(people->_people[0].Get() == &target ? people->_people[1] : people->_people[0]);
-  struct Case {
-    const char* name;
-    AgentState target, other;
-    bool escaped, killed, innocent;
-  };
-  const Case cases[] = {
-      {"all walking", AgentState::DUTY, AgentState::DUTY, false, false, false},
-      {"the target got away", AgentState::ESCAPED, AgentState::DUTY, true, false, false},
-      {"the target shot", AgentState::HIT, AgentState::DUTY, false, true, false},
-      {"an innocent shot", AgentState::DUTY, AgentState::HIT, false, false, true},
-  };
-  for (const Case& c : cases) {
+  Pedestrian& other = NotTarget();
+  for (const StreetCase& c : kStreetCases) {
     SCOPED_TRACE(c.name);
     target.agentState = c.target;
     other.agentState = c.other;
     world.Step();
-    EXPECT_EQ(escaped->Status(), c.escaped ? TaskStatus::SUCCESS : TaskStatus::FAILURE);
-    EXPECT_EQ(killed->Status(), c.killed ? TaskStatus::SUCCESS : TaskStatus::FAILURE);
-    EXPECT_EQ(innocent->Status(), c.innocent ? TaskStatus::SUCCESS : TaskStatus::FAILURE);
+    EXPECT_EQ(escaped->Status(), c.andrewEscaped ? TaskStatus::SUCCESS : TaskStatus::FAILURE);
+    EXPECT_EQ(killed->Status(), c.andrewDead ? TaskStatus::SUCCESS : TaskStatus::FAILURE);
+    EXPECT_EQ(innocent->Status(), c.pedestrianDead ? TaskStatus::SUCCESS : TaskStatus::FAILURE);
   }
   EXPECT_EQ(Errors(), "");
 }
