@@ -1,39 +1,20 @@
 #pragma once
 // A content directory written by the test itself, and components that record their hooks.
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "tests/ScratchDirectory.h"
 
 namespace contenttest {
 
-class TempContent {
+// The directory a test writes its content into.
+class TempContent : public testing_support::ScratchDirectory {
  public:
-  TempContent() {
-    std::random_device rd;
-    root_ = std::filesystem::temp_directory_path() / ("vorlat-content-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(root_);
-  }
-  ~TempContent() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-  TempContent(const TempContent&) = delete;
-  TempContent& operator=(const TempContent&) = delete;
-
-  const std::filesystem::path& Root() const { return root_; }
-  void Write(const std::string& relative, const std::string& text) const {
-    const std::filesystem::path p = root_ / relative;
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-  }
-
- private:
-  std::filesystem::path root_;
+  TempContent() : ScratchDirectory("vorlat-content-") {}
+  const std::filesystem::path& Root() const { return Path(); }
 };
 
 // Every hook of every Probe, in order: "create:NAME", "first:NAME", "destroy:NAME".

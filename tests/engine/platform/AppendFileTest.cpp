@@ -7,9 +7,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
+
+#include "tests/ScratchDirectory.h"
 
 namespace {
 
@@ -24,16 +25,8 @@ std::string ReadAll(const fs::path& p) {
 
 class AppendFileTest : public ::testing::Test {
  protected:
-  AppendFileTest() {
-    std::random_device rd;
-    dir = fs::temp_directory_path() / ("vorlat-append-" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(dir);
-  }
-  ~AppendFileTest() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  fs::path dir;
+  testing_support::ScratchDirectory scratch{"vorlat-append-"};
+  fs::path dir = scratch.Path();
 };
 
 TEST_F(AppendFileTest, LinesAreAppendedToWhatTheFileHeld) {

@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/platform/AtomicFile.h"
+#include "tests/ScratchDirectory.h"
 
 namespace {
 
@@ -26,18 +26,9 @@ std::string ReadFile(const std::filesystem::path& p) {
 
 class AtomicFileTest : public ::testing::Test {
  protected:
-  AtomicFileTest() {
-    std::random_device rd;
-    dir = std::filesystem::temp_directory_path() / ("vorlat-atomic-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    file = dir / "prefs.json";
-  }
-  ~AtomicFileTest() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  std::filesystem::path dir;
-  std::filesystem::path file;
+  testing_support::ScratchDirectory scratch{"vorlat-atomic-"};
+  std::filesystem::path dir = scratch.Path();
+  std::filesystem::path file = dir / "prefs.json";
 };
 
 TEST_F(AtomicFileTest, TwoWritingProcessesNeverShowAReaderAPartOfAVersion) {

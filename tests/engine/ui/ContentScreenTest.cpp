@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "UiFixture.h"
 #include "engine/content/ContentLibrary.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "tests/ScratchDirectory.h"
 
 namespace engine::ui {
 namespace {
@@ -50,20 +50,14 @@ constexpr const char* kMainMenu = R"({"root": {
 class ContentScreenTest : public UiFixture {
  protected:
   ContentScreenTest() {
-    std::random_device rd;
-    root = std::filesystem::temp_directory_path() / ("vorlat-ui-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(root / "templates");
     std::ofstream(root / "templates" / "MainMenu.json") << kMainMenu;
     RegisterRenderTypes(types);
     RegisterUiTypes(types);
     library = &world.AddSystem<ContentLibrary>(world, root, types);
   }
-  ~ContentScreenTest() override {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
-
-  std::filesystem::path root;
+  testing_support::ScratchDirectory scratch{"vorlat-ui-"};
+  std::filesystem::path root = scratch.Path();
   TypeRegistry types;
   ContentLibrary* library = nullptr;
 };

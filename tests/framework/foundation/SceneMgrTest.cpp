@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "framework/foundation/FoundationTypes.h"
 #include "framework/foundation/pattern/GlobalSceneObject.h"
 #include "framework/foundation/scene/SceneMgr.h"
+#include "tests/ScratchDirectory.h"
 
 namespace {
 
@@ -32,22 +31,10 @@ class Stamp : public engine::CopyableComponent<Stamp> {
   }
 };
 
-class TempDir {
+class TempDir : public testing_support::ScratchDirectory {
  public:
-  TempDir() {
-    std::random_device rd;
-    root_ = std::filesystem::temp_directory_path() / ("vorlat-scenemgr-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(root_ / "scenes");
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-  void Write(const std::string& relative, const std::string& text) const { std::ofstream(root_ / relative) << text; }
-  const std::filesystem::path& Root() const { return root_; }
-
- private:
-  std::filesystem::path root_;
+  TempDir() : ScratchDirectory("vorlat-scenemgr-") { std::filesystem::create_directories(Path() / "scenes"); }
+  const std::filesystem::path& Root() const { return Path(); }
 };
 
 std::string SceneWith(const std::string& objectName) {

@@ -9,7 +9,6 @@
 #include <iterator>
 #include <limits>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "engine/render/PixelTexture.h"
 #include "engine/render/PngCodec.h"
 #include "framework/motion/CameraEffect.h"
+#include "tests/ScratchDirectory.h"
 
 namespace Daruvex::Camera::test {
 namespace {
@@ -29,16 +29,9 @@ namespace {
 class CameraEffectTest : public ::testing::Test {
  protected:
   CameraEffectTest() {
-    std::random_device rd;
-    dataDir = std::filesystem::temp_directory_path() / ("vorlat-camera-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dataDir);
     world.AddSystem<engine::AppServices>(world, dataDir);
     engine::Screen::SetResolution(64, 48);
     camera = &NewCamera("Main Camera");
-  }
-  ~CameraEffectTest() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
   }
 
   engine::Camera& NewCamera(const char* name) {
@@ -65,8 +58,9 @@ class CameraEffectTest : public ::testing::Test {
   }
 
   engine::LogCapture log{true};
+  testing_support::ScratchDirectory scratch{"vorlat-camera-"};
   engine::World world;
-  std::filesystem::path dataDir;
+  std::filesystem::path dataDir = scratch.Path();
   engine::Camera* camera = nullptr;
   CameraEffect& effect = *CameraEffect::Instance();
 };

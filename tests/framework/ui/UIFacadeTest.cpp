@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "engine/ui/UiTypes.h"
 #include "framework/foundation/message/MessageHandler.h"
 #include "framework/ui/UIFacade.h"
+#include "tests/ScratchDirectory.h"
 
 namespace {
 
@@ -223,22 +222,10 @@ TEST_F(Facade, StartUpOpensTheScreenWithoutRestacking) {
 
 // ---- From content: a canvas and two screens built from templates -------------------------
 
-class TempContent {
+class TempContent : public testing_support::ScratchDirectory {
  public:
-  TempContent() {
-    std::random_device rd;
-    root_ = std::filesystem::temp_directory_path() / ("vorlat-ui-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(root_ / "templates");
-  }
-  ~TempContent() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-  void Write(const std::string& relative, const std::string& text) const { std::ofstream(root_ / relative) << text; }
-  const std::filesystem::path& Root() const { return root_; }
-
- private:
-  std::filesystem::path root_;
+  TempContent() : ScratchDirectory("vorlat-ui-") { std::filesystem::create_directories(Path() / "templates"); }
+  const std::filesystem::path& Root() const { return Path(); }
 };
 
 // Drives the facade once per frame, as the game's UI flow controller does.

@@ -6,9 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
+
+#include "tests/ScratchDirectory.h"
 
 namespace {
 
@@ -20,9 +21,8 @@ std::string ReadFile(const std::filesystem::path& p) {
 }
 
 TEST(FrontEndRun, TheScriptedRoadReachesTheSelectedStageAndSavesTheMoves) {
-  std::random_device rd;
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("vorlat-road-" + std::to_string(rd()) + std::to_string(rd()));
+  testing_support::ScratchDirectory scratch{"vorlat-road-"};
+  const std::filesystem::path& dir = scratch.Path();
   const std::filesystem::path fixtures = std::filesystem::path(VORLAT_SOURCE_DIR) / "tests" / "fixtures";
   std::filesystem::create_directories(dir / "data");
   std::filesystem::copy_file(fixtures / "front_end_prefs.json", dir / "data" / "prefs.json");
@@ -41,9 +41,6 @@ TEST(FrontEndRun, TheScriptedRoadReachesTheSelectedStageAndSavesTheMoves) {
   EXPECT_NE(ReadFile(dir / "data" / "prefs.json").find(R"({\"stageIdx\":2,\"stageIdxReachable\":3,)"),
             std::string::npos)
       << ReadFile(dir / "data" / "prefs.json");
-
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppServices.h"
+#include "tests/ScratchDirectory.h"
 
 namespace {
 
@@ -43,16 +43,6 @@ class LogFileAppenderTest : public ::testing::Test {
   LogFileAppenderTest() {
     app.SetLocalClock([this] { return now; });
   }
-  ~LogFileAppenderTest() override {
-    std::error_code ec;
-    fs::remove_all(top, ec);
-  }
-  static fs::path MakeTop() {
-    std::random_device rd;
-    const fs::path top = fs::temp_directory_path() / ("vorlat-log-" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(top);
-    return top;
-  }
 
   LogFileAppender& Start(const char* name = "Log") {
     return world.CreateObject(name).AddComponent<LogFileAppender>();
@@ -60,7 +50,8 @@ class LogFileAppenderTest : public ::testing::Test {
   fs::path DayFile(const char* day) const { return data / "log" / (std::string(day) + ".log"); }
 
   engine::LogCapture capture;  // keeps standard error quiet and counts the reports
-  fs::path top = MakeTop();
+  testing_support::ScratchDirectory scratch{"vorlat-log-"};
+  fs::path top = scratch.Path();
   fs::path data = top / "data";
   engine::World world;
   engine::AppServices& app = world.AddSystem<engine::AppServices>(world, data);
