@@ -14,8 +14,8 @@ bool TargetsConditionImpl::EveryTarget(const char* taskName, bool (*test)(const 
     const Agent* agent = ComponentOf<Agent>(listed);
     if (agent == nullptr) {
       if (IsDataError(listed)) {
-        ReportDataErrorOnce(_reported, std::string(taskName) + ": an entry of targets names no character: the task fails",
-                            GetSceneObject());
+        ReportDataErrorOnce(_reported, GetSceneObject(), "{0}: an entry of targets names no character: the task fails",
+                            taskName);
       }
       return false;
     }

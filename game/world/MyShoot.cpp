@@ -30,8 +30,8 @@ Daruvex::AI::BT::TaskStatus MyShootImpl::Run() {
   if (info.maxShootDistance > 0.0f) {
     const Agent* target = npc->target.Get();
     if (target == nullptr) {
-      Daruvex::AI::BT::ReportDataErrorOnce(_reported, "MyShoot: '" + npc->GetSceneObject().Name() + "' has no target to measure",
-                                           &npc->GetSceneObject());
+      Daruvex::AI::BT::ReportDataErrorOnce(_reported, &npc->GetSceneObject(), "MyShoot: '{0}' has no target to measure",
+                                           npc->GetSceneObject().Name());
       return TaskStatus::FAILURE;
     }
     if (engine::Distance(target->GetTransform().Position(), npc->GetTransform().Position()) > info.maxShootDistance) {
@@ -44,9 +44,9 @@ Daruvex::AI::BT::TaskStatus MyShootImpl::Run() {
   const ::ShootData* shootData = npc->ShootData();
   if (shootData == nullptr) {
     // Without its pause the character would fire on every frame.
-    Daruvex::AI::BT::ReportDataErrorOnce(
-        _reported, "MyShoot: '" + npc->GetSceneObject().Name() + "' has no shoot data for its weapon and cover",
-        &npc->GetSceneObject());
+    Daruvex::AI::BT::ReportDataErrorOnce(_reported, &npc->GetSceneObject(),
+                                         "MyShoot: '{0}' has no shoot data for its weapon and cover",
+                                         npc->GetSceneObject().Name());
     return TaskStatus::FAILURE;
   }
   npc->Shoot();
