@@ -30,7 +30,7 @@ BULLET_TIME_MASK = 0xFFFFFFFF & ~(1 << 11)
 # them through.
 BULLET_MASK = 0xFFFFFFFF & ~(1 << 2) & ~(1 << 10)
 BULLET_THROUGH_MASK = 1 << 9
-CHARACTER_MASK = 1 << 8
+SENSE_MASK = 1 << 12  # the layer of the sense triggers, where the hearing is
 MARKERS = [(1, "ArrowEnemy"), (2, "ArrowTimer"), (3, "ArrowAlert"), (4, "ArrowConfuse")]
 
 
@@ -76,7 +76,7 @@ def stage_rig():
         bullet_time,
         {"template": "HitFXMgr"},
         {"name": "SoundMaker", "components": [{"type": "SoundMaker", "fields": {
-            "_listenerLayerMask": CHARACTER_MASK, "_soundSphereTemplate": {"template": "SoundSphere"},
+            "_listenerLayerMask": SENSE_MASK, "_soundSphereTemplate": {"template": "SoundSphere"},
             "_soundSpreadSpeed": 60.0}}]},
         {"name": "ArrowMgr", "components": [{"type": "ArrowMgr", "fields": {"_arrowTemplates": markers}}]},
         model,

@@ -23,6 +23,7 @@
 #include "game/world/HitFXMgr.h"
 #include "game/world/Npc.h"
 #include "game/world/Player.h"
+#include "game/world/Sensor.h"
 #include "game/world/SoundMaker.h"
 #include "tests/game/flow/FlowWorld.h"
 
@@ -62,7 +63,7 @@ class StageRigContentTest : public flowtest::FlowWorld {
 };
 
 // The stages built on the rig so far.
-constexpr int kRigStages[] = {8};
+constexpr int kRigStages[] = {3, 8};
 
 TEST_F(StageRigContentTest, EveryStageOnTheRigLoadsItWithoutAnError) {
   for (int stage : kRigStages) {
@@ -185,6 +186,26 @@ TEST_F(StageRigContentTest, TheManagersKnowEveryHitTagEveryMarkerAndTheSoundSphe
   const engine::SceneObject* final = world->Find("CG/FinalVCam");
   ASSERT_NE(final, nullptr);
   EXPECT_NE(final->GetComponent<engine::VirtualCamera>(), nullptr);
+}
+
+// A sound event reaches the hearing, which sits on the sense trigger in a character's head: within
+// its range a guard hears it, beyond it another does not.
+TEST_F(StageRigContentTest, TheSoundMakerReachesTheCharactersHearing) {
+  EnterStage(3);
+  const engine::SceneObject* nearObject = world->Find("GateGuardL");
+  const engine::SceneObject* farObject = world->Find("PatrolEast");
+  ASSERT_NE(nearObject, nullptr);
+  ASSERT_NE(farObject, nullptr);
+  const Npc* near = nearObject->GetComponent<Npc>();
+  const Npc* far = farObject->GetComponent<Npc>();
+  ASSERT_TRUE(near != nullptr && near->hear && far != nullptr && far->hear);
+  ASSERT_FALSE(near->hear->hearSoundData.soundHeard);
+
+  const engine::Vector3 at = nearObject->GetTransform().Position() + engine::Vector3(0.0f, 0.0f, 2.0f);
+  SoundMaker::Instance()->MakeSound(nullptr, at, 5.0f, MakeSoundType::UNKNOWN);
+  EXPECT_TRUE(near->hear->hearSoundData.soundHeard);
+  EXPECT_EQ(near->hear->hearSoundData.soundType, MakeSoundType::UNKNOWN);
+  EXPECT_FALSE(far->hear->hearSoundData.soundHeard);
 }
 
 }  // namespace

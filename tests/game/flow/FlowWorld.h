@@ -34,6 +34,7 @@
 #include "game/flow/GameFlowTypes.h"
 #include "game/flow/UIEnums.h"
 #include "game/flow/UIFlowTypes.h"
+#include "game/flow/cutscene/CutsceneTypes.h"
 #include "game/world/CarBtTasks.h"
 #include "game/world/GameWorldTypes.h"
 #include "tests/game/flow/ScreenTypes.h"
@@ -54,6 +55,7 @@ inline const engine::TypeRegistry& GameTypes() {
     engine::TypeRegistry* t = &engine::TypeRegistry::Global();
     RegisterGameTypes(*t);
     engine::RegisterSequenceTypes(*t);  // the stages' own sequences (the elevator's ride)
+    RegisterCutsceneTypes(*t);          // and their cutscenes' clip kinds
     // Behaviour-tree documents name their tasks in the run's registry, as the executable fills it:
     // the stages' cars run theirs. Both calls leave names already taken alone.
     Daruvex::AI::BT::RegisterFrameworkBtTypes(engine::TypeRegistry::Global());
