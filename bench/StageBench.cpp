@@ -1,6 +1,8 @@
-// A stage as the game runs it headless: the start-up scene's services and screens, then stage 8
-// (the quarry: the player and the stage's managers, the cutscene rig, four riflemen at their covers,
-// the stage controller's tree) loaded with its navigation mesh, then frames of play.
+// A stage as the game runs it headless: the start-up scene's services and screens, then a stage
+// loaded with its navigation mesh, then frames of play. The argument is the stage: 3 (the silent
+// yard: six guards at their posts, rounds and strolls and the dog, all sensing), 8 (the quarry:
+// four riflemen at their covers). Each has the player, the stage's managers, the cutscene rig and
+// the stage controller's tree.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,8 +27,6 @@
 #include "framework/ui/FrameworkUiTypes.h"
 
 namespace {
-
-constexpr int kStage = 8;
 
 engine::TypeRegistry& AppTypes() {
   static engine::TypeRegistry* types = [] {
@@ -61,8 +61,8 @@ struct Game {
     world.Step();
   }
   // The stage's scene and, in its first frame, its navigation mesh.
-  void LoadStage() {
-    loader->LoadScene(kStage);
+  void LoadStage(int stage) {
+    loader->LoadScene(stage);
     world.Step();
   }
 };
@@ -72,21 +72,21 @@ void BM_StageLoad(benchmark::State& state) {
   Game game;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    game.LoadStage();
+    game.LoadStage(static_cast<int>(state.range(0)));
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(took.count());
   }
 }
-BENCHMARK(BM_StageLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StageLoad)->Arg(3)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A frame of play once the stage has run 600 frames.
 void BM_StageFrame(benchmark::State& state) {
   Game game;
-  game.LoadStage();
+  game.LoadStage(static_cast<int>(state.range(0)));
   const int64_t frames = bench::RunFrames(state, game.world, 600);
   state.counters["frames"] = static_cast<double>(frames);
 }
-BENCHMARK(BM_StageFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageFrame)->Arg(3)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

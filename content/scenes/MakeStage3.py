@@ -46,7 +46,7 @@ GUARDS = [
     ("LoiterYard", "Stage03Loiter", (0.0, 22.0), 180.0, None),
     ("LoiterTrucks", "Stage03Loiter", (6.0, 40.0), 200.0, None),
 ]
-DOG_AT = (-14.0, 46.0)
+DOG_AT = (-4.0, 31.0)
 
 
 def vec(v):
@@ -241,7 +241,7 @@ def scene():
     bank = block("Bank", (0.0, -0.5, -24.0), (30.0, 1.0, 18.0), "Gravel")
     controller = {"name": "StageController", "components": [
         {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/Stage03"}}]}
-    lamps = [lamp("Lamp%d" % i, at) for i, at in enumerate([(-20.0, 10.0), (20.0, 10.0), (-6.0, 34.0), (28.0, 52.0)])]
+    lamps = [lamp("Lamp%d" % i, at) for i, at in enumerate([(-20.0, 10.0), (20.0, 10.0), (-12.0, 38.0), (28.0, 52.0)])]
     objects = [yard(), fence(), bank, player, rig, cg, controller, waypoints(), doubles()] + lamps
     objects += [guard(*g) for g in GUARDS] + [dog()]
     return {"objects": objects}

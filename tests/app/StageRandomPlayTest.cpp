@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -91,23 +92,41 @@ class RandomInput {
   std::mt19937 random_;
 };
 
-TEST(StageRandomPlay, ThreeMinutesOfRandomInputOnTheQuarryEndCleanly) {
+// The stages played at random, each with its own seed.
+struct RandomStage {
+  int stage;
+  unsigned seed;
+};
+constexpr RandomStage kRandomStages[] = {{3, 3031}, {8, 8031}};
+
+void PrintTo(const RandomStage& s, std::ostream* out) { *out << "stage " << s.stage << ", seed " << s.seed; }
+
+class StageRandomPlay : public ::testing::TestWithParam<RandomStage> {};
+
+TEST_P(StageRandomPlay, ThreeMinutesOfRandomInputEndCleanly) {
+  const RandomStage& s = GetParam();
   stagerun::StageRunner run{"vorlat-random-"};
-  run.SeedProgress(8, 8);
+  run.SeedProgress(s.stage, s.stage);
   const std::filesystem::path script = run.Dir() / "random.script";
   {
     std::ofstream out(script);
     out << "6.0 tap 640 360\n9.0 click Canvas/ViewSelectStage(Clone)/Buttons/BtnEnter\n";
-    RandomInput(8031).Write(out, 12.0, 192.0);
+    RandomInput(s.seed).Write(out, 12.0, 192.0);
     out << "192.5 quit\n";
   }
   // At 30 frames a second: the same game time in half the frames.
   const stagerun::RunOutput out = run.Run(script, "--headless --frame-rate 30");
   ASSERT_EQ(out.code, 0) << out.err;
   EXPECT_TRUE(out.Clean()) << out.err;
-  EXPECT_NE(out.IndexOf("scene Stage8 8"), out.lines.size()) << out.err;
+  const std::string entered = "scene Stage" + std::to_string(s.stage) + " " + std::to_string(s.stage);
+  EXPECT_NE(out.IndexOf(entered), out.lines.size()) << out.err;
   ASSERT_FALSE(out.lines.empty());
   EXPECT_EQ(out.lines.back(), "quit");
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageRandomPlay, ::testing::ValuesIn(kRandomStages),
+                         [](const ::testing::TestParamInfo<RandomStage>& info) {
+                           return "Stage" + std::to_string(info.param.stage);
+                         });
 
 }  // namespace
