@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the character templates beside this script: Soldier.json (a rifleman), Civilian.json (an
 unarmed bystander), Pedestrian.json (a walker in a street's stream, with a hidden tattoo that marks
-the one the player must find) and Dog.json (a guard dog that smells corpses), all built on the
-humanoid rig (HumanoidRig.json, MakeHumanoidRig.py).
+the one the player must find), Dog.json (a guard dog that smells corpses), Villain.json (a gunman
+holding a hostage) and Hostage.json (the clerk he holds), all built on the humanoid rig
+(HumanoidRig.json, MakeHumanoidRig.py).
 
 Each is an instance of the rig whose overrides make it a character:
 - every bone becomes a hit box: a collider matching the bone's shape, tagged "Head", "Body" or "Limb"
@@ -159,14 +160,18 @@ def recolour(bone, colour):
             "fields": {"materials": [{"name": colour, "color": {"r": r, "g": g, "b": b, "a": 1}}]}}
 
 
-def hit_box(bone):
+def hit_box(bone, trigger=False):
     mesh, offset, scale, _ = rig.SHAPES[kind(bone)]
     if mesh == "Cube":
-        return {"type": "BoxCollider", "fields": {"size": vec(scale), "center": vec(offset)}}
-    if mesh == "Sphere":
-        return {"type": "SphereCollider", "fields": {"radius": 0.5 * max(scale), "center": vec(offset)}}
-    return {"type": "CapsuleCollider",
-            "fields": {"radius": 0.5 * scale[0], "height": 2.0 * scale[1], "direction": 1, "center": vec(offset)}}
+        box = {"type": "BoxCollider", "fields": {"size": vec(scale), "center": vec(offset)}}
+    elif mesh == "Sphere":
+        box = {"type": "SphereCollider", "fields": {"radius": 0.5 * max(scale), "center": vec(offset)}}
+    else:
+        box = {"type": "CapsuleCollider",
+               "fields": {"radius": 0.5 * scale[0], "height": 2.0 * scale[1], "direction": 1, "center": vec(offset)}}
+    if trigger:
+        box["fields"]["isTrigger"] = True
+    return box
 
 
 def body_of(bone):
@@ -176,8 +181,8 @@ def body_of(bone):
     return bone
 
 
-def bone_override(bone):
-    components = [hit_box(bone)]
+def bone_override(bone, hit="BulletHitAgent", trigger=False):
+    components = [hit_box(bone, trigger)]
     if bone in BODIES:
         components.append({"type": "RigidBody", "fields": {"mass": MASSES[kind(bone)], "isKinematic": True}})
     parent = body_of(PARENTS[bone]) if PARENTS[bone] is not None and bone in BODIES else None
@@ -186,7 +191,7 @@ def bone_override(bone):
             "connectedBody": {"path": PATHS[parent], "type": "RigidBody"},
             "anchor": vec((0.0, 0.0, 0.0)), "axis": vec((0.0, 1.0, 0.0)), "swingAxis": vec((1.0, 0.0, 0.0)),
             "lowTwistLimit": -20, "highTwistLimit": 20, "swing1Limit": 40, "swing2Limit": 40}})
-    components.append({"type": "BulletHitAgent", "fields": {"rootObj": "."}})
+    components.append({"type": hit, "fields": {"rootObj": "."}})
     return {"path": PATHS[bone], "tag": TAGS.get(kind(bone), "Limb"), "layer": "Character", "components": components}
 
 
@@ -238,7 +243,7 @@ def navigation():
 
 
 def character(name, tag, role, role_fields, looks, appearance, extra=(), children=(), nose=False,
-              controller="Animators/Npc"):
+              controller="Animators/Npc", hit="BulletHitAgent", trigger=False):
     head = PATHS["Head"]
     sense = head + "/Sense"
     components = [
@@ -254,7 +259,7 @@ def character(name, tag, role, role_fields, looks, appearance, extra=(), childre
                                       **({"smell": {"path": sense, "type": "Smell"}} if nose else {}))},
     ]
     overrides = [{"path": ".", "component": "Animator", "fields": {"controllerPath": controller}}]
-    overrides += [bone_override(bone) for bone, _, _ in rig.BONES]
+    overrides += [bone_override(bone, hit, trigger) for bone, _, _ in rig.BONES]
     overrides.append(senses(nose))
     overrides += looks
     template = {"root": {"template": "HumanoidRig", "name": name, "tag": tag, "components": components,
@@ -336,8 +341,52 @@ def dog():
     character("Dog", "Enemy", "Npc", {"weaponType": 0}, looks, {}, nose=True, controller="Animators/Dog")
 
 
+def pistol():
+    return {
+        "name": "Pistol", "transform": {"position": vec((0.0, -0.08, 0.02)), "rotation": vec(held_level("Aim", "RightHand"))},
+        "children": [
+            look("Shape", "Cube", (0.0, 0.0, 0.05), (0.04, 0.09, 0.2), "Gun"),
+            {"name": "Muzzle", "transform": {"position": vec((0.0, 0.02, 0.16))}},
+            {"name": "Capsule", "transform": {"position": vec((0.03, 0.03, 0.05))}},
+            {"name": "Silencer", "active": False, "transform": {"position": vec((0.0, 0.02, 0.2))}, "children": [
+                {"name": "Muzzle", "transform": {"position": vec((0.0, 0.0, 0.08))}}]},
+        ],
+    }
+
+
+def villain():
+    """A gunman in a dark coat with a pistol, holding a hostage: his hit boxes are triggers (bullets
+    fly through him) until he lets her go, and their reaction (BulletHitHostageVillain) takes a hit
+    only then. A stage names his hostage and the wall his blood splashes."""
+    looks = [recolour(b, "Coat") for b in ("Spine", "LeftUpperArm", "RightUpperArm", "LeftLowerArm", "RightLowerArm")]
+    looks += [recolour("Chest", "Coat"), recolour("Hips", "Trousers")]
+    looks.append({"path": PATHS["Head"], "children": [
+        look("Beret", "Cylinder", (0.03, 0.25, 0.0), (0.2, 0.03, 0.22), "Beret")]})
+    looks.append({"path": PATHS["RightHand"], "children": [pistol()]})
+    gun = PATHS["RightHand"] + "/Pistol"
+    colliders = [{"path": PATHS[bone], "type": hit_box(bone)["type"]} for bone, _, _ in rig.BONES]
+    fields = {"weaponType": 3,  # PISTOL
+              "muzzlePeerNoSilencer": gun + "/Muzzle", "muzzlePeerSilencer": gun + "/Silencer/Muzzle",
+              "silencer": gun + "/Silencer", "gunCapsule": gun + "/Capsule", "colliders": colliders}
+    character("Villain", "Enemy", "Villain", fields, looks, {}, controller="Animators/Villain",
+              hit="BulletHitHostageVillain", trigger=True)
+
+
+def hostage():
+    """The clerk a villain holds: unarmed; a shot at her freezes him (BulletHitHostage, whose villain
+    a stage names)."""
+    chest, hips = rig.SHAPES["Chest"], rig.SHAPES["Hips"]
+    looks = [{"path": PATHS["Head"], "children": [
+        look("Hair", "Sphere", (0.0, 0.15, -0.04), (0.25, 0.22, 0.27), "Hair")]}]
+    looks += [recolour(b, "Shirt") for b in ("Chest", "Spine")]
+    looks.append(recolour("Hips", "Khaki"))
+    character("Hostage", "Civilian", "Npc", {"weaponType": 0}, looks, {}, hit="BulletHitHostage")
+
+
 if __name__ == "__main__":
     soldier()
     civilian()
     pedestrian()
     dog()
+    villain()
+    hostage()

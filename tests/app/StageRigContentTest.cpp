@@ -63,7 +63,7 @@ class StageRigContentTest : public flowtest::FlowWorld {
 };
 
 // The stages built on the rig so far.
-constexpr int kRigStages[] = {3, 8};
+constexpr int kRigStages[] = {2, 3, 8};
 
 TEST_F(StageRigContentTest, EveryStageOnTheRigLoadsItWithoutAnError) {
   for (int stage : kRigStages) {

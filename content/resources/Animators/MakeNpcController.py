@@ -16,10 +16,11 @@ duty, rests the shooting layer; ladders and jumps align to their links; "CallAle
 villain's "ReleaseHostage" (played by cutscenes, as are "TurnToTarget" and "TurnToMove") lets the
 hostage go and shoots her.
 
-Four documents: Npc.json (riflemen and civilians), NpcPistol.json (pistol shots from the corner of a
+Five documents: Npc.json (riflemen and civilians), NpcPistol.json (pistol shots from the corner of a
 cover, without leaning out), NpcRpg.json (the rocket launcher: a warning as it is raised, the
-rocket at the shot's time, then a reload) and Dog.json (the guard dog, which barks once as it
-begins to wait by a corpse).
+rocket at the shot's time, then a reload), Dog.json (the guard dog, which barks once as it
+begins to wait by a corpse) and Villain.json (the pistol's, with a "Release" that lets the hostage
+go and then shoots her, SMBVillainRelease).
 
 The states play the humanoid rig's clips (resources/Clips/Humanoid); a state's length is the seconds
 of one cycle, its clip stretched to it. The upper-body layers move only the spine, chest, neck,
@@ -81,7 +82,7 @@ def state(name, clip, length, loop=False, transitions=(), behaviours=()):
     return s
 
 
-def base_layer(bark_while_waiting=False):
+def base_layer(bark_while_waiting=False, villain=False):
     stand_moves = [go("Walk", MOVING + ON_DUTY), go("Run", MOVING + NOT_ON_DUTY)]
     states = [
         state("Idle", "Idle", 2.0, True, stand_moves + [go("Crouch", CROUCHING, 0.3), go("Prone", PRONE, 0.5)]),
@@ -102,7 +103,9 @@ def base_layer(bark_while_waiting=False):
         state("Throw", "Throw", 1.0, False, [after("Idle")]),
         state("Dodge", "Crouch", 0.5, False, [after("Idle")]),
         state("Frozen", "Idle", 2.0, True),
-        state("Release", "Talk", 1.0, False, [after("Idle")]),
+        # The villain lets his hostage go and, unless he is hit first, shoots her from half of it on.
+        state("Release", "Talk", 2.5, False, [after("Idle")], ["SMBVillainRelease"]) if villain
+        else state("Release", "Talk", 1.0, False, [after("Idle")]),
         state("Wait", "Idle", 2.0, True, [go("Idle", on("WaitEnd"))], ["SMBBark"] if bark_while_waiting else []),
         state("CallAlert", "Talk", 1.5, False, [after("Idle")], ["SMBTurnToTarget", "SMBBark"]),
         state("Taunt", "Talk", 1.5, False, [after("Idle")], ["SMBTurnToTarget"]),
@@ -167,9 +170,10 @@ def pointer_layer():
 
 
 def main():
-    for name, weapon in (("Npc", "rifle"), ("NpcPistol", "pistol"), ("NpcRpg", "rpg"), ("Dog", "rifle")):
+    for name, weapon in (("Npc", "rifle"), ("NpcPistol", "pistol"), ("NpcRpg", "rpg"), ("Dog", "rifle"),
+                         ("Villain", "pistol")):
         controller = {"name": name, "clipFolder": "Clips/Humanoid", "parameters": PARAMETERS,
-                      "layers": [base_layer(name == "Dog"), shoot_layer(weapon), pointer_layer()]}
+                      "layers": [base_layer(name == "Dog", name == "Villain"), shoot_layer(weapon), pointer_layer()]}
         with open(os.path.join(HERE, name + ".json"), "w") as f:
             f.write(rig.compact(controller, width=110) + "\n")
 

@@ -34,9 +34,12 @@ TEST(FrontEndRun, TheScriptedRoadReachesTheSelectedStageAndSavesTheMoves) {
   const int status = std::system(cmd.c_str());
   const std::string trace = ReadFile(err);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << trace;
-  EXPECT_EQ(trace,
-            "scene Startup 0\nmsg SPLASH_COMPLETED\nscene MainMenu 14\nmsg ENTER_SELECT_STAGE\nscene SelectStage 15\n"
-            "msg ENTER_STAGE\nscene Stage2 2\nmsg QUERY_MOBILE_BUTTONS_GROUP\nmsg QUERY_CRAFT\nquit\n");
+  // The front end's lines; what the stage sends after them (its opening) is the stage's own.
+  const std::string road =
+      "scene Startup 0\nmsg SPLASH_COMPLETED\nscene MainMenu 14\nmsg ENTER_SELECT_STAGE\nscene SelectStage 15\n"
+      "msg ENTER_STAGE\nscene Stage2 2\nmsg QUERY_MOBILE_BUTTONS_GROUP\nmsg QUERY_CRAFT\n";
+  EXPECT_EQ(trace.substr(0, road.size()), road) << trace;
+  EXPECT_TRUE(trace.ends_with("\nquit\n")) << trace;
   // Next, Next, Last from stage 1: stage 2 selected, stages 1 to 3 still unlocked.
   EXPECT_NE(ReadFile(dir / "data" / "prefs.json").find(R"({\"stageIdx\":2,\"stageIdxReachable\":3,)"),
             std::string::npos)
