@@ -243,12 +243,16 @@ def navigation():
 
 
 def character(name, tag, role, role_fields, looks, appearance, extra=(), children=(), nose=False,
-              controller="Animators/Npc", hit="BulletHitAgent", trigger=False):
+              controller="Animators/Npc", hit="BulletHitAgent", trigger=False, cry=None):
     head = PATHS["Head"]
     sense = head + "/Sense"
+    voice = {"type": "AudioSource", "fields": {"playOnCreate": False, "spatialBlend": 1.0}}
+    if cry:
+        # Switched off until the character dies, when it plays at once; heard across a square.
+        voice = {"type": "AudioSource", "enabled": False, "fields": {"clip": {"path": cry}, "spatialBlend": 0.3}}
     components = [
         {"type": "AnimParamsNpc"},
-        {"type": "AudioSource", "fields": {"playOnCreate": False, "spatialBlend": 1.0}},
+        voice,
         {"type": "LineRenderer", "fields": {"startWidth": 0.02, "endWidth": 0.02}},
     ] + list(extra) + navigation() + [
         {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/Idle"}},
@@ -374,13 +378,14 @@ def villain():
 
 def hostage():
     """The clerk a villain holds: unarmed; a shot at her freezes him (BulletHitHostage, whose villain
-    a stage names)."""
+    a stage names). Her voice is her cry when he kills her (media/characters/MakeCharacterSounds.py)."""
     chest, hips = rig.SHAPES["Chest"], rig.SHAPES["Hips"]
     looks = [{"path": PATHS["Head"], "children": [
         look("Hair", "Sphere", (0.0, 0.15, -0.04), (0.25, 0.22, 0.27), "Hair")]}]
     looks += [recolour(b, "Shirt") for b in ("Chest", "Spine")]
     looks.append(recolour("Hips", "Khaki"))
-    character("Hostage", "Civilian", "Npc", {"weaponType": 0}, looks, {}, hit="BulletHitHostage")
+    character("Hostage", "Civilian", "Npc", {"weaponType": 0}, looks, {}, hit="BulletHitHostage",
+              cry="media/characters/sounds/Cry.wav")
 
 
 if __name__ == "__main__":

@@ -97,7 +97,14 @@ void AudioSource::VisitFields(FieldVisitor& v) {
 }
 
 void AudioSource::OnCreate() {
-  if (playOnCreate && clip) Play();
+  playWhenEnabled_ = playOnCreate && clip && !Enabled();
+  if (playOnCreate && clip && Enabled()) Play();
+}
+
+void AudioSource::OnEnable() {
+  if (!playWhenEnabled_) return;
+  playWhenEnabled_ = false;
+  Play();
 }
 
 void AudioSource::OnDisable() { Stop(); }

@@ -23,7 +23,9 @@ class AudioSource : public CopyableComponent<AudioSource> {
   float pitch = 1.0f;  // playback speed; 0 holds the sound, negative counts as its size
   bool loop = false;
   bool mute = false;
-  bool playOnCreate = true;  // plays `clip` when the component is created
+  // Plays `clip` when the component is created; one created switched off plays it when it is
+  // first switched on (a death cry waiting on its character).
+  bool playOnCreate = true;
   float spatialBlend = 0.0f;  // 0 plain, 1 fully placed in the scene
   float minDistance = 1.0f;
   float maxDistance = 500.0f;
@@ -51,8 +53,12 @@ class AudioSource : public CopyableComponent<AudioSource> {
 
   void VisitFields(FieldVisitor& v) override;
   void OnCreate() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+ private:
+  bool playWhenEnabled_ = false;
 };
 
 }  // namespace engine

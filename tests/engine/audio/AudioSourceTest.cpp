@@ -113,6 +113,23 @@ TEST_F(Sources, PlayOnCreatePlaysTheClipAtOnce) {
   EXPECT_EQ(Recorder().Count(AudioEventKind::PLAY, "music"), 1);
 }
 
+// Switched off at creation, it waits: the clip plays when it is first switched on, and only then.
+TEST_F(Sources, PlayOnCreateOfASourceCreatedOffWaitsUntilItIsSwitchedOn) {
+  auto& obj = world.CreateObjectAsleep("cry", nullptr);
+  auto& s = obj.AddComponent<AudioSource>();
+  s.clip = music;
+  s.SetEnabled(false);
+  world.Awaken(obj);
+  world.Step();
+  EXPECT_FALSE(s.IsPlaying());
+  EXPECT_EQ(Recorder().Count(AudioEventKind::PLAY, "music"), 0);
+  s.SetEnabled(true);
+  EXPECT_TRUE(s.IsPlaying());
+  s.SetEnabled(false);
+  s.SetEnabled(true);
+  EXPECT_EQ(Recorder().Count(AudioEventKind::PLAY, "music"), 1);
+}
+
 TEST_F(Sources, MissingClipsPlayNothing) {
   engine::LogCapture log;
   ui.Play();
