@@ -8,8 +8,10 @@ The clip goes to sounds/Cry.wav beside this script, where the hostage's template
 import math
 import os
 import random
-import struct
-import wave
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "weapons"))
+import MakeWeaponSounds as weapons  # noqa: E402
 
 RATE = 22050
 SECONDS = 0.9
@@ -31,15 +33,9 @@ def cry():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    frames = bytearray()
-    for s in cry():
-        frames += struct.pack("<h", int(max(-1.0, min(1.0, s)) * 32767))
-    with wave.open(os.path.join(OUT, "Cry.wav"), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(bytes(frames))
+    # The weapons' script writes clips as every sound script here does; it writes this one here.
+    weapons.OUT, weapons.RATE, weapons.SOUNDS = OUT, RATE, {"Cry": cry}
+    weapons.main()
 
 
 if __name__ == "__main__":
