@@ -67,45 +67,26 @@ void RegisterFrameworkBtTypes(engine::TypeRegistry& registry) {
   Add<BehaviorTreeParams>(registry, "Daruvex.AI.BT.BehaviorTreeParams");
   Add<RepeaterParams>(registry, "Daruvex.AI.BT.RepeaterParams");
   Add<BehaviorTreeReferenceParams>(registry, "Daruvex.AI.BT.BehaviorTreeReferenceParams");
-  // The stock leaf tasks.
-  Add<CanSeeObject>(registry, "Daruvex.AI.BT.CanSeeObject");
-  Add<WithinDistance>(registry, "Daruvex.AI.BT.WithinDistance");
-  Add<Switch>(registry, "Daruvex.AI.BT.Switch");
-  Add<Seek>(registry, "Daruvex.AI.BT.Seek");
-  Add<Flee>(registry, "Daruvex.AI.BT.Flee");
-  Add<Evade>(registry, "Daruvex.AI.BT.Evade");
-  Add<Pursue>(registry, "Daruvex.AI.BT.Pursue");
-  Add<Follow>(registry, "Daruvex.AI.BT.Follow");
-  Add<Patrol>(registry, "Daruvex.AI.BT.Patrol");
-  Add<Wander>(registry, "Daruvex.AI.BT.Wander");
-  Add<Search>(registry, "Daruvex.AI.BT.Search");
-  Add<Cover>(registry, "Daruvex.AI.BT.Cover");
-  Add<MoveTowards>(registry, "Daruvex.AI.BT.MoveTowards");
-  Add<RotateTowards>(registry, "Daruvex.AI.BT.RotateTowards");
-  Add<Idle>(registry, "Daruvex.AI.BT.Idle");
-  Add<Log>(registry, "Daruvex.AI.BT.Log");
-  Add<PlayCG>(registry, "Daruvex.AI.BT.PlayCG");
-  Add<StopCG>(registry, "Daruvex.AI.BT.StopCG");
-  Add<CloseBT>(registry, "Daruvex.AI.BT.CloseBT");
-  Add<CanSeeObjectImpl>(registry, "Daruvex.AI.BT.CanSeeObjectImpl");
-  Add<WithinDistanceImpl>(registry, "Daruvex.AI.BT.WithinDistanceImpl");
-  Add<SwitchImpl>(registry, "Daruvex.AI.BT.SwitchImpl");
-  Add<SeekImpl>(registry, "Daruvex.AI.BT.SeekImpl");
-  Add<FleeImpl>(registry, "Daruvex.AI.BT.FleeImpl");
-  Add<EvadeImpl>(registry, "Daruvex.AI.BT.EvadeImpl");
-  Add<PursueImpl>(registry, "Daruvex.AI.BT.PursueImpl");
-  Add<FollowImpl>(registry, "Daruvex.AI.BT.FollowImpl");
-  Add<PatrolImpl>(registry, "Daruvex.AI.BT.PatrolImpl");
-  Add<WanderImpl>(registry, "Daruvex.AI.BT.WanderImpl");
-  Add<SearchImpl>(registry, "Daruvex.AI.BT.SearchImpl");
-  Add<CoverImpl>(registry, "Daruvex.AI.BT.CoverImpl");
-  Add<MoveTowardsImpl>(registry, "Daruvex.AI.BT.MoveTowardsImpl");
-  Add<RotateTowardsImpl>(registry, "Daruvex.AI.BT.RotateTowardsImpl");
-  Add<IdleImpl>(registry, "Daruvex.AI.BT.IdleImpl");
-  Add<LogImpl>(registry, "Daruvex.AI.BT.LogImpl");
-  Add<PlayCGImpl>(registry, "Daruvex.AI.BT.PlayCGImpl");
-  Add<StopCGImpl>(registry, "Daruvex.AI.BT.StopCGImpl");
-  Add<CloseBTImpl>(registry, "Daruvex.AI.BT.CloseBTImpl");
+  // The stock leaf tasks and their logic.
+  RegisterLogicTask<CanSeeObject>(registry, "Daruvex.AI.BT.CanSeeObject");
+  RegisterLogicTask<WithinDistance>(registry, "Daruvex.AI.BT.WithinDistance");
+  RegisterLogicTask<Switch>(registry, "Daruvex.AI.BT.Switch");
+  RegisterLogicTask<Seek>(registry, "Daruvex.AI.BT.Seek");
+  RegisterLogicTask<Flee>(registry, "Daruvex.AI.BT.Flee");
+  RegisterLogicTask<Evade>(registry, "Daruvex.AI.BT.Evade");
+  RegisterLogicTask<Pursue>(registry, "Daruvex.AI.BT.Pursue");
+  RegisterLogicTask<Follow>(registry, "Daruvex.AI.BT.Follow");
+  RegisterLogicTask<Patrol>(registry, "Daruvex.AI.BT.Patrol");
+  RegisterLogicTask<Wander>(registry, "Daruvex.AI.BT.Wander");
+  RegisterLogicTask<Search>(registry, "Daruvex.AI.BT.Search");
+  RegisterLogicTask<Cover>(registry, "Daruvex.AI.BT.Cover");
+  RegisterLogicTask<MoveTowards>(registry, "Daruvex.AI.BT.MoveTowards");
+  RegisterLogicTask<RotateTowards>(registry, "Daruvex.AI.BT.RotateTowards");
+  RegisterLogicTask<Idle>(registry, "Daruvex.AI.BT.Idle");
+  RegisterLogicTask<Log>(registry, "Daruvex.AI.BT.Log");
+  RegisterLogicTask<PlayCG>(registry, "Daruvex.AI.BT.PlayCG");
+  RegisterLogicTask<StopCG>(registry, "Daruvex.AI.BT.StopCG");
+  RegisterLogicTask<CloseBT>(registry, "Daruvex.AI.BT.CloseBT");
 }
 
 }  // namespace Daruvex::AI::BT

@@ -11,6 +11,8 @@ namespace Daruvex::AI::BT {
 template <class Node, class T>
 class LogicTask : public Node {
  public:
+  using Logic = T;
+
   std::unique_ptr<T> taskParams = std::make_unique<T>();
 
   void OnAwake() override {

@@ -5,6 +5,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"
+#include "framework/ai/FrameworkBtTypes.h"
 #include "game/world/ArrangePeople.h"
 
 namespace Daruvex::AI::BT {
@@ -46,12 +47,9 @@ bool IsPedestrianKilledImpl::Check() {
 }
 
 void RegisterStageConditions(engine::TypeRegistry& registry) {
-  registry.Register<IsAndrewEscaped>("Daruvex.AI.BT.IsAndrewEscaped");
-  registry.Register<IsAndrewEscapedImpl>("Daruvex.AI.BT.IsAndrewEscapedImpl");
-  registry.Register<IsAndrewKilled>("Daruvex.AI.BT.IsAndrewKilled");
-  registry.Register<IsAndrewKilledImpl>("Daruvex.AI.BT.IsAndrewKilledImpl");
-  registry.Register<IsPedestrianKilled>("Daruvex.AI.BT.IsPedestrianKilled");
-  registry.Register<IsPedestrianKilledImpl>("Daruvex.AI.BT.IsPedestrianKilledImpl");
+  RegisterLogicTask<IsAndrewEscaped>(registry, "Daruvex.AI.BT.IsAndrewEscaped");
+  RegisterLogicTask<IsAndrewKilled>(registry, "Daruvex.AI.BT.IsAndrewKilled");
+  RegisterLogicTask<IsPedestrianKilled>(registry, "Daruvex.AI.BT.IsPedestrianKilled");
 }
 
 }  // namespace Daruvex::AI::BT
