@@ -6,10 +6,12 @@ The clip goes to sounds/Chime.wav beside this script, where the showcase's seque
 """
 import math
 import os
-import struct
-import wave
+import sys
 
-RATE = 22050
+sys.dont_write_bytecode = True  # a run leaves nothing beside the scripts
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from SoundFile import RATE, write_mono_wav  # noqa: E402  (the one WAV writer of the sounds)
+
 SECONDS = 1.5
 # Partials of a small bell: (frequency Hz, loudness, decay per second).
 PARTIALS = [(660.0, 0.5, 3.0), (1320.0, 0.25, 5.0), (1980.0, 0.12, 8.0)]
@@ -29,14 +31,7 @@ def chime():
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    frames = bytearray()
-    for s in chime():
-        frames += struct.pack("<h", int(max(-1.0, min(1.0, s)) * 32767))
-    with wave.open(os.path.join(OUT, "Chime.wav"), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(bytes(frames))
+    write_mono_wav(os.path.join(OUT, "Chime.wav"), chime())
 
 
 if __name__ == "__main__":

@@ -6,10 +6,11 @@ The clips go to sounds/NAME.wav beside this script, where the UI data asset name
 """
 import os
 import math
-import struct
-import wave
+import sys
 
-RATE = 22050
+sys.dont_write_bytecode = True  # a run leaves nothing beside the scripts
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from SoundFile import RATE, write_mono_wav  # noqa: E402  (the one WAV writer of the sounds)
 
 # name: list of (frequency Hz, seconds); each tone fades in and out to avoid clicks.
 SOUNDS = {
@@ -38,15 +39,7 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sounds")
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, notes in SOUNDS.items():
-        frames = bytearray()
-        for freq, seconds in notes:
-            for s in tone(freq, seconds):
-                frames += struct.pack("<h", int(s * 32767))
-        with wave.open(os.path.join(OUT, name + ".wav"), "wb") as w:
-            w.setnchannels(1)
-            w.setsampwidth(2)
-            w.setframerate(RATE)
-            w.writeframes(bytes(frames))
+        write_mono_wav(os.path.join(OUT, name + ".wav"), (s for freq, seconds in notes for s in tone(freq, seconds)))
 
 
 if __name__ == "__main__":

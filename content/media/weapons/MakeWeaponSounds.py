@@ -8,10 +8,12 @@ The clips go to sounds/NAME.wav beside this script, where the weapon data asset 
 import math
 import os
 import random
-import struct
-import wave
+import sys
 
-RATE = 22050
+sys.dont_write_bytecode = True  # a run leaves nothing beside the scripts
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from SoundFile import RATE, write_mono_wav  # noqa: E402  (the one WAV writer of the sounds)
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sounds")
 
 
@@ -74,14 +76,7 @@ SOUNDS = {
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, make in SOUNDS.items():
-        frames = bytearray()
-        for s in make():
-            frames += struct.pack("<h", int(max(-1.0, min(1.0, s)) * 32767))
-        with wave.open(os.path.join(OUT, name + ".wav"), "wb") as w:
-            w.setnchannels(1)
-            w.setsampwidth(2)
-            w.setframerate(RATE)
-            w.writeframes(bytes(frames))
+        write_mono_wav(os.path.join(OUT, name + ".wav"), make())
 
 
 if __name__ == "__main__":
