@@ -38,6 +38,23 @@ class SMBBase : public engine::StateBehaviour {
   // Logs a misplaced behaviour once per instance.
   void WarnOnce(std::string_view problem);
 
+  // A layer of the animator by its name, looked up on first use and kept: an instance belongs to
+  // one animator for as long as it keeps its controller, whose layers never change.
+  class AnimatorLayer {
+   public:
+    explicit AnimatorLayer(const char* name) : name_(name) {}
+    // Its index; -1 when the controller has no such layer.
+    int IndexIn(engine::Animator& animator) {
+      if (index_ == kUnresolved) index_ = animator.GetLayerIndex(name_);
+      return index_;
+    }
+
+   private:
+    static constexpr int kUnresolved = -2;
+    const char* name_;
+    int index_ = kUnresolved;
+  };
+
   engine::Ref<Npc> npc;
 
  private:

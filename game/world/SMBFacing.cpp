@@ -29,7 +29,7 @@ void SMBCombat::OnUpdate(engine::Animator& animator, const engine::StateInfo&, i
   Npc* n = npc.Get();
   const AnimParamsNpc* ids = n != nullptr ? n->AnimParams() : nullptr;
   if (ids == nullptr || !n->TargetInLine() || !n->verticalPointerToTarget) return;
-  const int layer = animator.GetLayerIndex("PointerToTarget");
+  const int layer = pointerLayer_.IndexIn(animator);
   const Agent* target = n->target.Get();
   if (target != nullptr && animator.GetFloat(ids->movingParamID) == 0.0f) {
     FaceTarget(*n);

@@ -19,6 +19,9 @@ class SMBAim : public SMBBase {
 class SMBCombat : public SMBBase {
  public:
   void OnUpdate(engine::Animator& animator, const engine::StateInfo& stateInfo, int layerIndex) override;
+
+ private:
+  AnimatorLayer pointerLayer_{"PointerToTarget"};
 };
 
 class SMBTurnToMove : public SMBBase {

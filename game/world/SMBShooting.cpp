@@ -57,6 +57,8 @@ void SMBShoot::OnUpdate(engine::Animator&, const engine::StateInfo& stateInfo, i
 // ---- SMBCoverShoot ---------------------------------------------------------------------------
 
 SMBCoverShoot::Lean SMBCoverShoot::LeanOf(const engine::StateInfo& stateInfo) {
+  if (lean_) return *lean_;
+  lean_ = Lean{};
   struct Named {
     const char* name;
     Lean lean;
@@ -66,9 +68,12 @@ SMBCoverShoot::Lean SMBCoverShoot::LeanOf(const engine::StateInfo& stateInfo) {
       {"ShootCoverRightEnd", {Phase::END, true}},     {"ShootCoverLeftStart", {Phase::START, false}},
       {"ShootCoverLeft", {Phase::SHOOT, false}},      {"ShootCoverLeftEnd", {Phase::END, false}}};
   for (const Named& s : kStates) {
-    if (stateInfo.IsName(s.name)) return s.lean;
+    if (stateInfo.IsName(s.name)) {
+      lean_ = s.lean;
+      break;
+    }
   }
-  return {};
+  return *lean_;
 }
 
 void SMBCoverShoot::ComputeLean(const engine::Transform& cover, bool right) {
@@ -163,6 +168,6 @@ void SMBCoverShootPistol::OnExit(engine::Animator& animator, const engine::State
 void SMBShootLayer::OnUpdate(engine::Animator& animator, const engine::StateInfo&, int) {
   const Npc* n = npc.Get();
   if (n == nullptr || n->agentState != AgentState::DUTY) return;
-  const int layer = animator.GetLayerIndex("Shoot");
+  const int layer = shootLayer_.IndexIn(animator);
   if (layer >= 0) animator.Play("Null", layer);
 }

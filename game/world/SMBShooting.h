@@ -10,6 +10,8 @@
 //   degrees on the left), fires from there, and leans back.
 // - SMBCoverShootPistol: pistol shots from the cover's place, the sound with every shot.
 // - SMBShootLayer: back on duty, the shooting layer goes to its empty state "Null".
+#include <optional>
+
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "game/world/SMBBase.h"
@@ -38,13 +40,18 @@ class SMBCoverShoot : public SMBBase {
     Phase phase = Phase::NONE;
     bool right = false;
   };
-  static Lean LeanOf(const engine::StateInfo& stateInfo);
+  // The phase and side of this instance's state, read from its name the first time only: an
+  // instance belongs to one state.
+  Lean LeanOf(const engine::StateInfo& stateInfo);
   // The lean pose out of the cover on that side, into _finalPos and _finalRot.
   void ComputeLean(const engine::Transform& cover, bool right);
 
   int _shootIdx = 0;
   engine::Vector3 _finalPos{0.0f};
   engine::Quaternion _finalRot = engine::QuaternionIdentity();
+
+ private:
+  std::optional<Lean> lean_;
 };
 
 class SMBCoverShootPistol : public SMBBase {
@@ -60,4 +67,7 @@ class SMBCoverShootPistol : public SMBBase {
 class SMBShootLayer : public SMBBase {
  public:
   void OnUpdate(engine::Animator& animator, const engine::StateInfo& stateInfo, int layerIndex) override;
+
+ private:
+  AnimatorLayer shootLayer_{"Shoot"};
 };
