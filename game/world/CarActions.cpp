@@ -7,22 +7,13 @@
 #include "engine/math/ScalarMath.h"
 #include "engine/math/VectorMath.h"
 #include "game/world/ArrowMgr.h"
+#include "game/world/BtTaskWorld.h"
 #include "game/world/Car.h"
-#include "game/world/CarBtTasks.h"
+#include "game/world/OwnComponent.h"
 
 using Daruvex::AI::BT::TaskStatus;
 
 namespace {
-
-float FrameTime(const Daruvex::AI::BT::TaskImplBase& task) {
-  const engine::World* world = carbt::WorldOf(task);
-  return world != nullptr ? world->GetClock().DeltaTime() : 0.0f;
-}
-
-float LevelTime(const Daruvex::AI::BT::TaskImplBase& task) {
-  const engine::World* world = carbt::WorldOf(task);
-  return world != nullptr ? world->GetClock().TimeSinceSceneLoad() : 0.0f;
-}
 
 void MarkDriver(const Car& car, ArrowType type) {
   Npc* driver = car.Driver();
@@ -35,7 +26,7 @@ void MarkDriver(const Car& car, ArrowType type) {
 // ---- CarTravel -------------------------------------------------------------------------------------
 
 void CarTravelImpl::OnAwake() {
-  _car = carbt::OwnCar(*this, "CarTravel");
+  _car = FindOwn<Car>(*this, "CarTravel", "Car");
   const Car* car = _car.Get();
   if (car == nullptr) return;
   waypoints.clear();
@@ -73,13 +64,13 @@ void CarTravelImpl::VisitFields(engine::FieldVisitor& v) { engine::VisitField(v,
 
 // ---- CarWait ---------------------------------------------------------------------------------------
 
-void CarWaitImpl::OnAwake() { _car = carbt::OwnCar(*this, "CarWait"); }
+void CarWaitImpl::OnAwake() { _car = FindOwn<Car>(*this, "CarWait", "Car"); }
 
 TaskStatus CarWaitImpl::Run() { return _car ? TaskStatus::RUNNING : TaskStatus::FAILURE; }
 
 // ---- CarCrash --------------------------------------------------------------------------------------
 
-void CarCrashImpl::OnAwake() { _car = carbt::OwnCar(*this, "CarCrash"); }
+void CarCrashImpl::OnAwake() { _car = FindOwn<Car>(*this, "CarCrash", "Car"); }
 
 void CarCrashImpl::OnStart() {
   _elapseTime = 0.0f;

@@ -1,13 +1,7 @@
 #include "game/world/CarBtTasks.h"
 
-#include <string>
-
 #include "engine/content/TypeRegistry.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "framework/ai/FrameworkBtTypes.h"
-#include "framework/ai/TaskImplBase.h"
-#include "game/world/Car.h"
 #include "game/world/CarActions.h"
 #include "game/world/CarConditions.h"
 
@@ -20,23 +14,3 @@ void RegisterCarBtTasks(engine::TypeRegistry& registry) {
   RegisterLogicTask<Daruvex::AI::BT::IsCarDriverDead>(registry, "Daruvex.AI.BT.IsCarDriverDead");
   RegisterLogicTask<Daruvex::AI::BT::IsCarTooClose>(registry, "Daruvex.AI.BT.IsCarTooClose");
 }
-
-namespace carbt {
-
-Car* OwnCar(const Daruvex::AI::BT::TaskImplBase& task, std::string_view taskName) {
-  Car* car = task.GetComponent<Car>();
-  if (car == nullptr) {
-    const engine::SceneObject* self = task.GetSceneObject();
-    engine::Log::Error(std::string(taskName) + ": '" + (self != nullptr ? self->Name() : std::string("<no object>")) +
-                           "' has no Car: the task fails",
-                       self);
-  }
-  return car;
-}
-
-engine::World* WorldOf(const Daruvex::AI::BT::TaskImplBase& task) {
-  engine::SceneObject* self = task.GetSceneObject();
-  return self != nullptr ? &self->GetWorld() : nullptr;
-}
-
-}  // namespace carbt

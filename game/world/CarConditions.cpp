@@ -5,18 +5,18 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/world/Car.h"
-#include "game/world/CarBtTasks.h"
+#include "game/world/OwnComponent.h"
 
 namespace Daruvex::AI::BT {
 
-void InCarCrashImpl::OnAwake() { _car = carbt::OwnCar(*this, "InCarCrash"); }
+void InCarCrashImpl::OnAwake() { _car = FindOwn<Car>(*this, "InCarCrash", "Car"); }
 
 bool InCarCrashImpl::Check() {
   const Car* car = _car.Get();
   return car != nullptr && car->agentState == AgentState::CRASH;
 }
 
-void IsCarDriverDeadImpl::OnAwake() { _car = carbt::OwnCar(*this, "IsCarDriverDead"); }
+void IsCarDriverDeadImpl::OnAwake() { _car = FindOwn<Car>(*this, "IsCarDriverDead", "Car"); }
 
 bool IsCarDriverDeadImpl::Check() {
   const Car* car = _car.Get();
