@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the weapon sounds: shots, a silenced shot, the empty click and the flying whizz of
+"""Writes the weapon sounds: shots, a silenced shot, a rocket's blast in earth, the empty click and the flying whizz of
 bullets and rockets, made here from noise and tones rather than recorded.
 
 Run from this directory: python3 MakeWeaponSounds.py
@@ -66,6 +66,7 @@ SOUNDS = {
     "SniperShotSilenced": lambda: shot(0.25, 0.025, 120.0, 0.5, 4),
     "PistolShot": lambda: shot(0.25, 0.035, 120.0, 0.8, 5),
     "RocketLaunch": lambda: shot(0.9, 0.25, 45.0, 0.9, 6),
+    "EarthBlast": lambda: shot(1.4, 0.4, 35.0, 1.0, 9),  # a rocket in an earth bank
     "EmptyClick": click,
     "ZoomClick": ratchet,
     "BulletFly": lambda: whizz(0.5, 900.0, 40.0, 0.15, 7),
