@@ -12,7 +12,7 @@
   camp, each with its overhead marker and the covers it may run to. The second wave, brought in
   once the first has fallen: two riflemen bound for the gantry (up a ladder, across the leap), a
   grenadier with his two smoke throws, and a rocket gunner.
-- The berm takes rockets: its earth erupts (an "EarthBurst" of dust and a blast).
+- The berm takes rockets: its earth erupts (EarthBurst.json) with a blast.
 - "StageController", whose tree (BTAssets/Stage08) plays the opening, calls the waves and ends the
   stage; "CG/Open8" plays the opening (content/sequences/Open8.json) from its shots and doubles.
 The opening's sequence goes to content/sequences/Open8.json.
@@ -175,14 +175,6 @@ def enemies():
     return [enemy(*e) for e in WAVE1 + WAVE2]
 
 
-def earth_burst():
-    """What the berm throws up when a rocket strikes it; cloned at the strike, hidden here."""
-    return {"name": "EarthBurst", "active": False, "components": [{"type": "ParticleSystem", "fields": {
-        "playOnStart": True, "loop": False, "duration": 1.5, "startLifetime": 1.6, "startSpeed": 5.0, "startSize": 1.2,
-        "startColor": {"r": 0.42, "g": 0.33, "b": 0.22, "a": 0.9}, "gravityModifier": 0.6, "emissionRate": 60.0,
-        "maxParticles": 80, "coneAngle": 35.0}}]}
-
-
 def cutscene_rig():
     """The cutscene rig with the opening's player, its two shots and the doubles that walk the camp in
     it (the stage's own men come in only after it)."""
@@ -214,11 +206,11 @@ def scene():
         {"path": "Player3rd", "transform": {"position": vec((x, y - 1.6, z))}}]}
     berm = block("Berm", (0.0, 0.5, z + 2.5), (14.0, 1.0, 2.0), "Earth")
     berm["components"][-1] = {"type": "BulletHitEarthMound", "fields": {
-        "_explosionTemplate": "EarthBurst", "_explosionSound": {"path": "media/weapons/sounds/EarthBlast.wav"}}}
+        "_explosionTemplate": {"template": "EarthBurst"}, "_explosionSound": {"path": "media/weapons/sounds/EarthBlast.wav"}}}
     berm["components"].append({"type": "AudioSource", "fields": {"playOnCreate": False}})
     controller = {"name": "StageController", "components": [
         {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/Stage08"}}]}
-    objects = [quarry(), berm, earth_burst(), player, point("Dodge", (x, 0.8, z - 0.2)), rig, cutscene_rig(),
+    objects = [quarry(), berm, player, point("Dodge", (x, 0.8, z - 0.2)), rig, cutscene_rig(),
                controller] + covers() + enemies() + [point(n, at) for n, at in SMOKE_SPOTS]
     return {"objects": objects}
 

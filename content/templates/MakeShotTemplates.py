@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the templates a shot needs beside this script: Bullet.json, Shell.json, Rocket.json,
-SmokeGrenade.json, MuzzleFlash.json and MuzzleFlashSilence.json, all of primitive shapes.
+SmokeGrenade.json, MuzzleFlash.json, MuzzleFlashSilence.json and EarthBurst.json, all of primitive
+shapes and particles.
 
 - Bullet: a pooled projectile on the layer "Bullet" (bullets never hit each other or the cases) with
   a spinning tip, a looping whizz, a short trail and the child "BulletCamera" that bullet time
@@ -10,6 +11,8 @@ SmokeGrenade.json, MuzzleFlash.json and MuzzleFlashSilence.json, all of primitiv
   body kinematic, until it is fired.
 - SmokeGrenade: a canister whose flight is a clip its thrower adds, with smoke that starts later.
 - MuzzleFlash, MuzzleFlashSilence: the flash at the muzzle, along the muzzle's forward axis.
+- EarthBurst: the earth a rocket throws up from a mound it strikes, one burst of dust and clods
+  along the struck face.
 Run: python3 MakeShotTemplates.py
 """
 import os
@@ -111,6 +114,13 @@ def smoke_grenade():
         ]}}
 
 
+def earth_burst():
+    return {"root": {"name": "EarthBurst", "components": [{"type": "ParticleSystem", "fields": {
+        "playOnStart": True, "loop": False, "duration": 0.6, "startLifetime": 1.6, "startSpeed": 6.0,
+        "startSize": 1.2, "startColor": colour(0.42, 0.33, 0.22, 0.9), "gravityModifier": 0.6,
+        "emissionRate": 120.0, "maxParticles": 80, "coneAngle": 35.0}}]}}
+
+
 def muzzle_flash(name, length, width, rgb):
     return {"root": {"name": name, "children": [
         shape("Flame", "Sphere", (0.0, 0.0, 0.5 * length), (width, width, length), rgb, shader="Unlit"),
@@ -126,6 +136,7 @@ def main():
         "SmokeGrenade": smoke_grenade(),
         "MuzzleFlash": muzzle_flash("MuzzleFlash", 0.35, 0.12, (1.0, 0.78, 0.3)),
         "MuzzleFlashSilence": muzzle_flash("MuzzleFlashSilence", 0.12, 0.05, (1.0, 0.7, 0.35)),
+        "EarthBurst": earth_burst(),
     }
     for name, template in templates.items():
         with open(os.path.join(HERE, name + ".json"), "w") as f:

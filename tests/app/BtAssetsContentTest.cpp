@@ -131,6 +131,31 @@ class BtDocumentCheck {
     }
   }
 
+  // The object at a scene path, or of a name, shown or hidden: a stage's tree hides the characters
+  // it calls in later as it is read.
+  static bool NamesAnObject(const engine::World& world, const std::string& path) {
+    if (world.Find(path) != nullptr) return true;
+    const std::size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    bool found = false;
+    world.ForEachRoot([&](engine::SceneObject& root) {
+      if (found) return;
+      if (slash != std::string::npos) {
+        found = root.Name() == first && root.GetTransform().Find(path.substr(slash + 1)) != nullptr;
+      } else {
+        found = InTree(root.GetTransform(), path);
+      }
+    });
+    return found;
+  }
+  static bool InTree(const engine::Transform& t, const std::string& name) {
+    if (t.Name() == name) return true;
+    for (int i = 0; i < t.ChildCount(); ++i) {
+      if (InTree(*t.GetChild(i), name)) return true;
+    }
+    return false;
+  }
+
   // A scene path must name an object in at least one scene the game builds.
   void CheckScenePaths() {
     if (scenePaths_.empty()) return;
@@ -143,7 +168,7 @@ class BtDocumentCheck {
     for (const std::string& scene : library.Build().Scenes()) {
       if (loader.LoadScene(scene) == nullptr) continue;
       for (const auto& [path, users] : scenePaths_) {
-        if (world.Find(path) != nullptr) found.insert(path);
+        if (NamesAnObject(world, path)) found.insert(path);
       }
     }
     for (const auto& [path, users] : scenePaths_) {

@@ -31,7 +31,8 @@ namespace {
 
 class StageRigContentTest : public flowtest::FlowWorld {
  protected:
-  // Stage `stageIdx` loaded straight behind the start-up scene, past its first frames.
+  // Stage `stageIdx` loaded straight behind the start-up scene, past its first frames and its
+  // opening cutscene (skipped, as the overlay's Skip does).
   void EnterStage(int stageIdx) {
     SeedProgress(stageIdx, 13);
     Start();
@@ -44,6 +45,9 @@ class StageRigContentTest : public flowtest::FlowWorld {
     ASSERT_EQ(tagged.size(), 1u);
     player = tagged[0]->GetComponent<Player>();
     ASSERT_NE(player, nullptr);
+    if (player->InCG) player->SkipCG();
+    for (int i = 0; i < 5; ++i) world->Step();
+    ASSERT_FALSE(player->InCG);
   }
   // A wall of the default layer, `distance` ahead of the player's scope.
   engine::SceneObject& WallAhead(float distance) {
