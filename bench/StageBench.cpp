@@ -2,8 +2,8 @@
 // loaded with its navigation mesh, then frames of play. The argument is the stage: 2 (the lobby:
 // the gunman, his hostage, three customers, the security camera and the two cutscenes' rig), 3 (the
 // silent yard: six guards at their posts, rounds and strolls and the dog, all sensing), 8 (the
-// quarry: four riflemen at their covers). Each has the player, the stage's managers, the cutscene
-// rig and the stage controller's tree.
+// quarry: its two waves, the first brought in after the opening). Each has the player, the
+// stage's managers, the cutscene rig and the stage controller's tree.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
