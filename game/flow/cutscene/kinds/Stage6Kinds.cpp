@@ -17,7 +17,8 @@ void ClipBehaviourAlexCheck::StartActions() {
 
 void ClipBehaviourAlexCheck::StopActions() {
   Npc* alex = Alex.Get();
-  if (alex == nullptr) return;
+  // Shot during the check he stays down: a body is not sent back on duty.
+  if (alex == nullptr || alex->agentState == AgentState::HIT) return;
   engine::SceneObject* context = Context();
   engine::SceneObject* object = context != nullptr ? context->GetWorld().FindWithTag(kPlayerTag) : nullptr;
   ::Player* player = object != nullptr ? object->GetComponent<::Player>() : nullptr;

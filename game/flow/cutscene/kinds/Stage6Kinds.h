@@ -1,7 +1,7 @@
 #pragma once
 // Stage 6's check of the target: showing Alex finishes the SHOW_TARGET task, and once the check
-// is over Alex goes back on duty with the player as his target. No cutscene camera: the player
-// plays on.
+// is over Alex goes back on duty with the player as his target (unless he was shot meanwhile).
+// No cutscene camera: the player plays on.
 #include "engine/core/Ref.h"
 #include "engine/sequence/ExposedReference.h"
 #include "game/flow/cutscene/kinds/SharedStepKinds.h"

@@ -101,6 +101,18 @@ TEST_F(KindActions, StartFrameAndStopActionsOfEachKind) {
          EXPECT_EQ(Character("Alex").target.Get(), UI().PlayerObject()->GetComponent<Player>());
          EXPECT_EQ(Character("Alex").agentState, AgentState::DUTY);
        }},
+      // Shot while he looks the car over: the end of the check must not stand the body up again.
+      {"AlexCheck", {}, {}, {"Alex"}, {{"Alex", "Alex"}}, {}, {},
+       [&] {
+         PlayerTaskMgr::Find(*world)->AddTask(TaskType::SHOW_TARGET);
+         UI().PlayerObject()->AddComponent<Player>();
+         Character("Alex").agentState = AgentState::CHECK;
+       },
+       [&] { Character("Alex").agentState = AgentState::HIT; },
+       [&] {
+         EXPECT_EQ(Character("Alex").agentState, AgentState::HIT);
+         EXPECT_EQ(Character("Alex").target.Get(), nullptr);
+       }},
       {"BadGuiesDead", {"RoleBadGuy1", "RoleBadGuy2"}, {"BadGuy1", "BadGuy2"}, {},
        {{"badGuy1", "BadGuy1"}, {"badGuy2", "BadGuy2"}, {"roleBadGuy1", "RoleBadGuy1"}, {"roleBadGuy2", "RoleBadGuy2"}},
        {{"BadGuy1", false}, {"BadGuy2", false}, {"RoleBadGuy1", true}, {"RoleBadGuy2", true}},
