@@ -19,8 +19,12 @@
 - "StageController", whose tree (BTAssets/Stage03, MakeStage3Trees.py) decides the result.
 Run: python3 MakeStage3.py
 """
-import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import StageParts as shapes  # noqa: E402
+from StageParts import keys, vec, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SEQUENCES = os.path.join(HERE, "..", "sequences")
@@ -49,28 +53,12 @@ GUARDS = [
 DOG_AT = (-4.0, 31.0)
 
 
-def vec(v):
-    return {"x": v[0], "y": v[1], "z": v[2]}
-
-
 def material(colour):
-    r, g, b = COLOURS[colour]
-    m = {"name": colour, "color": {"r": r, "g": g, "b": b, "a": 1}}
-    if colour in UNLIT:
-        m["shader"] = "Unlit"
-    return m
+    return shapes.material(colour, COLOURS[colour], "Unlit" if colour in UNLIT else None)
 
 
 def shape(name, mesh, center, size, colour, rotation=None, solid=True):
-    transform = {"position": vec(center), "scale": vec(size)}
-    if rotation:
-        transform["rotation"] = vec(rotation)
-    o = {"name": name, "transform": transform, "components": [
-        {"type": "MeshFilter", "fields": {"mesh": mesh}},
-        {"type": "MeshRenderer", "fields": {"materials": [material(colour)]}}]}
-    if solid:
-        o["components"] += [{"type": "BoxCollider", "fields": {"size": vec((1.0, 1.0, 1.0))}}, {"type": "BulletHit"}]
-    return o
+    return shapes.shape(name, mesh, center, size, material(colour), rotation, solid)
 
 
 def block(name, center, size, colour):
@@ -195,9 +183,6 @@ def doubles():
 
 
 def open3():
-    def keys(pairs):
-        return [{"time": t, "value": vec(v)} for t, v in pairs]
-
     def walk(target, offset):
         (ax, ay, az), (bx, by, bz) = DOUBLE_WALK
         dx, dz = offset
@@ -217,39 +202,20 @@ def open3():
     lines = [(0.8, 2, "Six guards and a dog at the depot tonight. Nobody may raise the alarm."),
              (3.4, 1, "Silencer on. A guard who finds a body calls it in two seconds later."),
              (5.4, 2, "And the dog finds what the guards miss. One at a time.")]
-    cut = {"name": "Cut", "clips": [{"type": "ClipAssetOpen3", "name": "Open3", "start": 0.0, "duration": OPEN_LENGTH,
-                                     "fields": {"cgCam": "CG/CGCamera", "director": "CG/Open3",
-                                                "sceneRefDialogs": [{"time": t, "role": r, "words": w}
-                                                                    for t, r, w in lines]}}]}
+    cut = shapes.opening_cut("Open3", OPEN_LENGTH, lines)
     return {"duration": OPEN_LENGTH, "wrapMode": "NONE",
             "tracks": [cut, camera, walk("Doubles/GuardDouble", (0.0, 0.0)), walk("Doubles/DogDouble", (1.5, -0.8)),
                        shown("Doubles/GuardDouble"), shown("Doubles/DogDouble")]}
 
 
 def scene():
-    x, y, z = PLAYER_AT
-    player = {"template": "Player", "transform": {"position": vec(PLAYER_AT)}, "overrides": [
-        {"path": ".", "component": "Player", "fields": {"useSilencer": True, "makeSoundOnHit": True}},
-        {"path": "Main Camera", "component": "Camera", "fields": {"clearColor": NIGHT}}]}
-    rig = {"template": "StageRig", "overrides": [
-        {"path": "ArrowMgr", "component": "ArrowMgr", "fields": {"watcher": "Player"}},
-        {"path": "BulletTime", "component": "Camera", "fields": {"clearColor": NIGHT}},
-        {"path": "Player3rd", "transform": {"position": vec((x, y - 1.5, z))}}]}
-    cg = {"template": "CutsceneRig", "overrides": [
-        {"path": "CGCamera", "component": "Camera", "fields": {"clearColor": NIGHT}}],
-        "children": [{"name": "Open3", "components": [{"type": "SequenceDirector", "fields": {"sequence": "Open3", "playOnStart": False}}]}]}
     bank = block("Bank", (0.0, -0.5, -24.0), (30.0, 1.0, 18.0), "Gravel")
-    controller = {"name": "StageController", "components": [
-        {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/Stage03"}}]}
     lamps = [lamp("Lamp%d" % i, at) for i, at in enumerate([(-20.0, 10.0), (20.0, 10.0), (-12.0, 38.0), (28.0, 52.0)])]
-    objects = [yard(), fence(), bank, player, rig, cg, controller, waypoints(), doubles()] + lamps
+    player, managers, cg, controller = shapes.rig(PLAYER_AT, NIGHT, ["Open3"], "Stage03",
+                                                  {"useSilencer": True, "makeSoundOnHit": True})
+    objects = [yard(), fence(), bank, player, managers, cg, controller, waypoints(), doubles()] + lamps
     objects += [guard(*g) for g in GUARDS] + [dog()]
     return {"objects": objects}
-
-
-def write(path, document):
-    with open(path, "w") as f:
-        f.write(json.dumps(document, indent=1) + "\n")
 
 
 if __name__ == "__main__":

@@ -16,8 +16,12 @@
 - "StageController", whose tree (BTAssets/Stage06, MakeStage6Trees.py) decides the result.
 Run: python3 MakeStage6.py
 """
-import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import StageParts as shapes  # noqa: E402
+from StageParts import keys, vec, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SEQUENCES = os.path.join(HERE, "..", "sequences")
@@ -40,29 +44,13 @@ WINDOW_X, WINDOW_Y = (-7.5, -2.5), (0.7, 3.0)
 DOOR_X = (0.0, 1.4)
 
 
-def vec(v):
-    return {"x": v[0], "y": v[1], "z": v[2]}
-
-
 def material(colour):
-    r, g, b = COLOURS[colour]
-    m = {"name": colour, "color": {"r": r, "g": g, "b": b, "a": 0.35 if colour in TRANSPARENT else 1}}
-    if colour in UNLIT:
-        m["shader"] = "Unlit"
-    if colour in TRANSPARENT:
-        m["shader"] = "Transparent"
-    return m
+    shader = "Unlit" if colour in UNLIT else "Transparent" if colour in TRANSPARENT else None
+    return shapes.material(colour, COLOURS[colour], shader, 0.35 if colour in TRANSPARENT else 1)
 
 
 def shape(name, mesh, center, size, colour, rotation=None, solid=True, hit=None, tag=None):
-    transform = {"position": vec(center), "scale": vec(size)}
-    if rotation:
-        transform["rotation"] = vec(rotation)
-    o = {"name": name, "transform": transform, "components": [
-        {"type": "MeshFilter", "fields": {"mesh": mesh}},
-        {"type": "MeshRenderer", "fields": {"materials": [material(colour)]}}]}
-    if solid:
-        o["components"] += [{"type": "BoxCollider", "fields": {"size": vec((1.0, 1.0, 1.0))}}, hit or {"type": "BulletHit"}]
+    o = shapes.shape(name, mesh, center, size, material(colour), rotation, solid, hit)
     if tag:
         o["tag"] = tag
     return o
@@ -163,10 +151,6 @@ CHECK_LENGTH = 8.0
 DEAD_LENGTH = 3.0
 
 
-def keys(pairs):
-    return [{"time": t, "value": vec(v)} for t, v in pairs]
-
-
 def camera_track(name, positions, rotations):
     return {"type": "TransformTrack", "name": name, "target": "CG/CGCamera", "interpolation": 1,
             "positionKeys": keys(positions), "rotationKeys": keys(rotations)}
@@ -179,10 +163,7 @@ def open6():
     lines = [(0.8, 2, "Alex is in the villa. That window is armoured: a shot through it only warns him."),
              (3.6, 1, "Then he must come out. That red car is his pride."),
              (5.4, 2, "Hit it and he will come to look. Don't let him reach the gate.")]
-    cut = {"name": "Cut", "clips": [{"type": "ClipAssetOpen6", "name": "Open6", "start": 0.0, "duration": OPEN_LENGTH,
-                                     "fields": {"cgCam": "CG/CGCamera", "director": "CG/Open6",
-                                                "sceneRefDialogs": [{"time": t, "role": r, "words": w}
-                                                                    for t, r, w in lines]}}]}
+    cut = shapes.opening_cut("Open6", OPEN_LENGTH, lines)
     return {"duration": OPEN_LENGTH, "wrapMode": "NONE", "tracks": [cut, camera]}
 
 
@@ -211,32 +192,12 @@ def alex_dead():
     return {"duration": DEAD_LENGTH, "wrapMode": "NONE", "tracks": [cut, camera]}
 
 
-def director(name):
-    return {"name": name, "components": [{"type": "SequenceDirector", "fields": {"sequence": name, "playOnStart": False}}]}
-
-
 def scene():
-    x, y, z = PLAYER_AT
-    player = {"template": "Player", "transform": {"position": vec(PLAYER_AT)}, "overrides": [
-        {"path": "Main Camera", "component": "Camera", "fields": {"clearColor": DUSK}}]}
-    rig = {"template": "StageRig", "overrides": [
-        {"path": "ArrowMgr", "component": "ArrowMgr", "fields": {"watcher": "Player"}},
-        {"path": "BulletTime", "component": "Camera", "fields": {"clearColor": DUSK}},
-        {"path": "Player3rd", "transform": {"position": vec((x, y - 1.5, z))}}]}
-    cg = {"template": "CutsceneRig", "overrides": [
-        {"path": "CGCamera", "component": "Camera", "fields": {"clearColor": DUSK}}],
-        "children": [director("Open6"), director("AlexCheck"), director("AlexDead")]}
     slope = block("Slope", (0.0, -0.5, -20.0), (40.0, 1.0, 10.0), "Hill")
     road = shape("Road", "Cube", (0.0, 0.01, -12.0), (60.0, 0.02, 5.0), "Road", solid=False)
     hill = block("Hill", (0.0, 6.0, 40.0), (80.0, 14.0, 14.0), "Hill", rotation=(-25.0, 0.0, 0.0))
-    controller = {"name": "StageController", "components": [
-        {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/Stage06"}}]}
-    return {"objects": [villa(), slope, road, hill, player, rig, cg, controller, alex()]}
-
-
-def write(path, document):
-    with open(path, "w") as f:
-        f.write(json.dumps(document, indent=1) + "\n")
+    stage = shapes.rig(PLAYER_AT, DUSK, ["Open6", "AlexCheck", "AlexDead"], "Stage06")
+    return {"objects": [villa(), slope, road, hill] + stage + [alex()]}
 
 
 if __name__ == "__main__":
