@@ -67,7 +67,7 @@ class StageRigContentTest : public flowtest::FlowWorld {
 };
 
 // The stages built on the rig so far.
-constexpr int kRigStages[] = {2, 3, 6, 8};
+constexpr int kRigStages[] = {2, 3, 4, 6, 8};
 
 TEST_F(StageRigContentTest, EveryStageOnTheRigLoadsItWithoutAnError) {
   for (int stage : kRigStages) {
