@@ -23,8 +23,10 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import MakeStage3 as yard  # noqa: E402  (the shape and material helpers)
-from MakeStage3 import block, point, shape, vec, write  # noqa: E402
+import MakeStage3 as yard  # noqa: E402  (the colour table and its shapes)
+import StageParts as parts  # noqa: E402
+from MakeStage3 import block, point, shape  # noqa: E402
+from StageParts import keys, vec, write  # noqa: E402
 
 SEQUENCES = os.path.join(HERE, "..", "sequences")
 PLAYER_AT = (0.0, 1.05, -24.0)  # the scope level with the chest of a driver seated in a car
@@ -126,10 +128,6 @@ def hydrant():
 HENRY_WALK = ((-14.0, 0.15, HENRY_AT[1]), (HENRY_AT[0], 0.15, HENRY_AT[1]))
 
 
-def keys(pairs):
-    return [{"time": t, "value": vec(v)} for t, v in pairs]
-
-
 def camera(moves):
     return {"type": "TransformTrack", "name": "The camera", "target": "CG/CGCamera", "interpolation": 1,
             "positionKeys": keys([(t, p) for t, p, _ in moves]), "rotationKeys": keys([(t, r) for t, _, r in moves])}
@@ -159,9 +157,9 @@ def open4():
     lines = [(0.8, 2, "I'm at the café on the corner. If they want me, this is where."),
              (3.2, 1, "I see you. A dark saloon keeps circling the block."),
              (5.0, 2, "The hydrant by my table. Stop the car and take him.")]
-    fields = {"roleHenry": "roleHenry", "henry": "Henry",
-              "sceneRefDialogs": [{"time": t, "role": r, "words": w} for t, r, w in lines]}
-    return sequence("Open4", fields, [view, walk, shown])
+    cut = parts.opening_cut("Open4", length, lines)
+    cut["clips"][0]["fields"].update({"roleHenry": "roleHenry", "henry": "Henry"})
+    return {"duration": length, "wrapMode": "NONE", "tracks": [cut, view, walk, shown]}
 
 
 def killer_dead():
@@ -183,22 +181,12 @@ def killer_kill_henry():
 
 def scene():
     x, y, z = PLAYER_AT
-    player = {"template": "Player", "transform": {"position": vec(PLAYER_AT)}, "overrides": [
-        {"path": "Main Camera", "component": "Camera", "fields": {"clearColor": DAY}}]}
-    rig = {"template": "StageRig", "overrides": [
-        # Shots pass the cars' bodies (on "Vehicles", like glass) to the driver inside.
-        {"path": "BulletMgr", "component": "BulletMgr", "fields": {"bulletColliderThroughLayerMask": 512 | (1 << 14)}},
-        {"path": "ArrowMgr", "component": "ArrowMgr", "fields": {"watcher": "Player"}},
-        {"path": "BulletTime", "component": "Camera", "fields": {"clearColor": DAY}},
-        {"path": "Player3rd", "transform": {"position": vec((x, y - 1.5, z))}}]}
-    directors = [{"name": kind, "components": [{"type": "SequenceDirector", "fields": {"sequence": kind, "playOnStart": False}}]}
-                 for kind in TIME_OF]
-    cg = {"template": "CutsceneRig", "overrides": [{"path": "CGCamera", "component": "Camera", "fields": {"clearColor": DAY}}],
-          "children": directors}
-    controller = {"name": "StageController", "components": [
-        {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/Stage04"}}]}
+    rig = parts.rig(PLAYER_AT, DAY, list(TIME_OF), "Stage04")
+    # Shots pass the cars' bodies (on "Vehicles", like glass) to the driver inside.
+    rig[1]["overrides"].append({"path": "BulletMgr", "component": "BulletMgr",
+                                "fields": {"bulletColliderThroughLayerMask": 512 | (1 << 14)}})
     stand = block("Stand", (x, -0.5, z), (6.0, 1.0, 6.0), "Concrete")
-    objects = [streets(), stand, player, rig, cg, controller, route(), hydrant(), henry(),
+    objects = [streets(), stand] + rig + [route(), hydrant(), henry(),
                double("roleHenry", "Suit", HENRY_WALK[0], 90.0)]
     objects += [car(*c) for c in CARS] + [person(*p) for p in PEOPLE]
     return {"objects": objects}
