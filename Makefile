@@ -14,7 +14,7 @@ build-release: deps
 	cmake --build build/release -j$(JOBS)
 
 build-test: deps
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVORLAT_SANITIZE=ON
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVORLAT_SANITIZE=ON -DVORLAT_DEV_TEST=ON
 	cmake --build build/test -j$(JOBS)
 
 # The libFuzzer targets, built with clang in a tree of their own.

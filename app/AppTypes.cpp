@@ -22,6 +22,9 @@
 #include "game/flow/UIFlowTypes.h"
 #include "game/flow/cutscene/CutsceneTypes.h"
 #include "game/world/GameWorldTypes.h"
+#ifdef VORLAT_DEV_TEST
+#include "game/world/devtest/DevTestTypes.h"
+#endif
 
 void RegisterAppTypes(engine::TypeRegistry& types) {
   engine::RegisterRenderTypes(types);
@@ -45,4 +48,7 @@ void RegisterAppTypes(engine::TypeRegistry& types) {
   RegisterGameFlowTypes(types);
   RegisterUIFlowTypes(types);
   RegisterCutsceneTypes(types);
+#ifdef VORLAT_DEV_TEST
+  RegisterDevTestTypes(types);  // for test scenes
+#endif
 }

@@ -7,6 +7,9 @@ function(vorlat_header_check)
   get_property(owners GLOBAL PROPERTY VORLAT_LIBRARY_DIRS)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/engine/*.h ${CMAKE_SOURCE_DIR}/framework/*.h ${CMAKE_SOURCE_DIR}/game/*.h)
+  if(NOT VORLAT_DEV_TEST)
+    list(FILTER headers EXCLUDE REGEX "/game/world/devtest/")  # not in this build
+  endif()
   set(libraries)
   foreach(header ${headers})
     # The owner is the library whose directory is the longest prefix of the header's path.

@@ -15,6 +15,9 @@ struct Named {
 constexpr Named kNames[] = {
     {KeyCode::BACKSPACE, "backspace"}, {KeyCode::TAB, "tab"}, {KeyCode::RETURN, "return"},
     {KeyCode::ESCAPE, "escape"}, {KeyCode::SPACE, "space"}, {KeyCode::DELETE, "delete"},
+    {KeyCode::KEYPAD_DIVIDE, "keypad divide"}, {KeyCode::KEYPAD_MULTIPLY, "keypad multiply"},
+    {KeyCode::KEYPAD_MINUS, "keypad minus"}, {KeyCode::KEYPAD_PLUS, "keypad plus"},
+    {KeyCode::KEYPAD_ENTER, "keypad enter"},
     {KeyCode::UP_ARROW, "up"}, {KeyCode::DOWN_ARROW, "down"}, {KeyCode::RIGHT_ARROW, "right"},
     {KeyCode::LEFT_ARROW, "left"}, {KeyCode::F1, "f1"}, {KeyCode::F2, "f2"}, {KeyCode::F3, "f3"},
     {KeyCode::F4, "f4"}, {KeyCode::F5, "f5"}, {KeyCode::F6, "f6"}, {KeyCode::F7, "f7"},

@@ -13,6 +13,11 @@ KeyCode SdlInputBackend::KeyOf(SDL_Keycode key) {
     case SDLK_ESCAPE: return KeyCode::ESCAPE;
     case SDLK_SPACE: return KeyCode::SPACE;
     case SDLK_DELETE: return KeyCode::DELETE;
+    case SDLK_KP_DIVIDE: return KeyCode::KEYPAD_DIVIDE;
+    case SDLK_KP_MULTIPLY: return KeyCode::KEYPAD_MULTIPLY;
+    case SDLK_KP_MINUS: return KeyCode::KEYPAD_MINUS;
+    case SDLK_KP_PLUS: return KeyCode::KEYPAD_PLUS;
+    case SDLK_KP_ENTER: return KeyCode::KEYPAD_ENTER;
     case SDLK_UP: return KeyCode::UP_ARROW;
     case SDLK_DOWN: return KeyCode::DOWN_ARROW;
     case SDLK_RIGHT: return KeyCode::RIGHT_ARROW;

@@ -99,11 +99,13 @@ TEST(Input, ReadsTheCurrentWorldsStateAndIsNeutralWithoutOne) {
 }
 
 TEST(KeyCode, NamesRoundTrip) {
-  for (KeyCode k : {KeyCode::A, KeyCode::Z, KeyCode::ALPHA0, KeyCode::SPACE, KeyCode::LEFT_SHIFT, KeyCode::F12}) {
+  for (KeyCode k : {KeyCode::A, KeyCode::Z, KeyCode::ALPHA0, KeyCode::SPACE, KeyCode::LEFT_SHIFT, KeyCode::F12,
+                    KeyCode::KEYPAD_DIVIDE, KeyCode::KEYPAD_ENTER}) {
     EXPECT_EQ(KeyCodeFromName(ToString(k)), k) << ToString(k);
   }
   EXPECT_EQ(KeyCodeFromName("W"), KeyCode::W);
   EXPECT_EQ(KeyCodeFromName("Left_Shift"), KeyCode::LEFT_SHIFT);
+  EXPECT_EQ(KeyCodeFromName("keypad_plus"), KeyCode::KEYPAD_PLUS);
   EXPECT_FALSE(KeyCodeFromName("hyper"));
 }
 
