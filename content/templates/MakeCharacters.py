@@ -2,7 +2,8 @@
 """Writes the character templates beside this script: Soldier.json (a rifleman), Civilian.json (an
 unarmed bystander), Pedestrian.json (a walker in a street's stream, with a hidden tattoo that marks
 the one the player must find), Dog.json (a guard dog that smells corpses), Villain.json (a gunman
-holding a hostage) and Hostage.json (the clerk he holds), all built on the humanoid rig
+holding a hostage), Hostage.json (the clerk he holds) and Pilot.json (the boss's helicopter pilot,
+whose every hit box carries the pilot's own hit reaction), all built on the humanoid rig
 (HumanoidRig.json, MakeHumanoidRig.py).
 
 Each is an instance of the rig whose overrides make it a character:
@@ -181,7 +182,7 @@ def body_of(bone):
     return bone
 
 
-def bone_override(bone, hit="BulletHitAgent", trigger=False):
+def bone_override(bone, hit="BulletHitAgent", trigger=False, hit_fields=None):
     components = [hit_box(bone, trigger)]
     if bone in BODIES:
         components.append({"type": "RigidBody", "fields": {"mass": MASSES[kind(bone)], "isKinematic": True}})
@@ -191,7 +192,7 @@ def bone_override(bone, hit="BulletHitAgent", trigger=False):
             "connectedBody": {"path": PATHS[parent], "type": "RigidBody"},
             "anchor": vec((0.0, 0.0, 0.0)), "axis": vec((0.0, 1.0, 0.0)), "swingAxis": vec((1.0, 0.0, 0.0)),
             "lowTwistLimit": -20, "highTwistLimit": 20, "swing1Limit": 40, "swing2Limit": 40}})
-    components.append({"type": hit, "fields": {"rootObj": "."}})
+    components.append({"type": hit, "fields": dict({"rootObj": "."}, **(hit_fields or {}))})
     return {"path": PATHS[bone], "tag": TAGS.get(kind(bone), "Limb"), "layer": "Character", "components": components}
 
 
@@ -243,7 +244,7 @@ def navigation():
 
 
 def character(name, tag, role, role_fields, looks, appearance, extra=(), children=(), nose=False,
-              controller="Animators/Npc", hit="BulletHitAgent", trigger=False, cry=None):
+              controller="Animators/Npc", hit="BulletHitAgent", trigger=False, cry=None, hit_fields=None):
     head = PATHS["Head"]
     sense = head + "/Sense"
     voice = {"type": "AudioSource", "fields": {"playOnCreate": False, "spatialBlend": 1.0}}
@@ -263,7 +264,7 @@ def character(name, tag, role, role_fields, looks, appearance, extra=(), childre
                                       **({"smell": {"path": sense, "type": "Smell"}} if nose else {}))},
     ]
     overrides = [{"path": ".", "component": "Animator", "fields": {"controllerPath": controller}}]
-    overrides += [bone_override(bone, hit, trigger) for bone, _, _ in rig.BONES]
+    overrides += [bone_override(bone, hit, trigger, hit_fields) for bone, _, _ in rig.BONES]
     overrides.append(senses(nose))
     overrides += looks
     template = {"root": {"template": "HumanoidRig", "name": name, "tag": tag, "components": components,
@@ -332,6 +333,18 @@ def pedestrian():
     character("Pedestrian", "Civilian", "Pedestrian", {}, looks, appearance, extra=[body], children=[feet])
 
 
+def pilot():
+    """The boss's helicopter pilot: unarmed, in a flight suit and helmet. A shot anywhere on him
+    kills him (BulletHitBossHelicopterDriver): the blood on the canopy ("Blood", hidden) shows and he
+    falls as a ragdoll."""
+    looks = [recolour(b, "Olive") for b, _, _ in rig.BONES if b not in ("Head", "LeftHand", "RightHand")]
+    looks.append({"path": PATHS["Head"], "children": [
+        look("Helmet", "Sphere", (0.0, 0.2, 0.0), (0.26, 0.16, 0.28), "Helmet")]})
+    blood = look("Blood", "Sphere", (0.0, 1.5, 0.3), (0.5, 0.5, 0.05), "Beret", False)
+    character("Pilot", "Enemy", "Npc", {"weaponType": 0}, looks, {}, children=[blood],
+              hit="BulletHitBossHelicopterDriver", hit_fields={"_blood": "Blood"})
+
+
 def dog():
     """A guard dog in brown fur with a snout: unarmed, it finds corpses by their smell, walks to them
     and barks (its controller's waiting state). Only humanoid clips exist, so it stands and walks on
@@ -395,3 +408,4 @@ if __name__ == "__main__":
     dog()
     villain()
     hostage()
+    pilot()

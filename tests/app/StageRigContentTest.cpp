@@ -25,26 +25,17 @@
 #include "game/world/Player.h"
 #include "game/world/Sensor.h"
 #include "game/world/SoundMaker.h"
-#include "tests/game/flow/FlowWorld.h"
+#include "tests/app/StageWorld.h"
 
 namespace {
 
-class StageRigContentTest : public flowtest::FlowWorld {
+class StageRigContentTest : public stagetest::StageWorld {
  protected:
-  // Stage `stageIdx` loaded straight behind the start-up scene, past its first frames and its
-  // opening cutscene (skipped, as the overlay's Skip does).
+  // Stage `stageIdx` past its first frames and its opening cutscene (skipped, as the overlay's
+  // Skip does).
   void EnterStage(int stageIdx) {
-    SeedProgress(stageIdx, 13);
-    Start();
-    world->Step();
-    loader->LoadScene(stageIdx);
-    for (int i = 0; i < 5; ++i) world->Step();
-    ASSERT_EQ(loader->ActiveSceneName(), "Stage" + std::to_string(stageIdx));
-    std::vector<engine::SceneObject*> tagged;
-    world->FindObjectsWithTag("Player", tagged);
-    ASSERT_EQ(tagged.size(), 1u);
-    player = tagged[0]->GetComponent<Player>();
-    ASSERT_NE(player, nullptr);
+    StageWorld::EnterStage(stageIdx);
+    if (HasFatalFailure()) return;
     if (player->InCG) player->SkipCG();
     for (int i = 0; i < 5; ++i) world->Step();
     ASSERT_FALSE(player->InCG);
@@ -57,17 +48,10 @@ class StageRigContentTest : public flowtest::FlowWorld {
     wall.AddComponent<engine::BoxCollider>().SetSize(engine::Vector3(20.0f, 20.0f, 0.5f));
     return wall;
   }
-  void RunFor(float seconds) {
-    const float end = engine::Time::TimeSinceStartup() + seconds;
-    while (engine::Time::TimeSinceStartup() < end) world->Step();
-  }
-
-  engine::LogCapture log;
-  Player* player = nullptr;
 };
 
 // The stages built on the rig so far.
-constexpr int kRigStages[] = {2, 3, 4, 6, 8};
+constexpr int kRigStages[] = {2, 3, 4, 6, 8, 10};
 
 TEST_F(StageRigContentTest, EveryStageOnTheRigLoadsItWithoutAnError) {
   for (int stage : kRigStages) {

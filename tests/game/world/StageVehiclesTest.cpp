@@ -1,6 +1,6 @@
-// Vehicles on their stages: the boss run's pick-up truck bobs and is shot to a wreck, its hit
-// points reported to the craft bar; the elevator rides up its shaft, and a bullet through its
-// hole on the way still flies on.
+// Vehicles as the stages use them: the pick-up truck of its template bobs and is shot to a wreck,
+// its hit points reported to the craft bar; the elevator rides up its shaft on stage 12, and a
+// bullet through its hole on the way still flies on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,12 +61,14 @@ class StageVehicles : public PlayerWorld {
   std::vector<float> craftHP;
 };
 
-TEST_F(StageVehicles, TheBossRunsPickUpTruckBobsAndIsShotToAWreck) {
-  Load("Stage10");
-  engine::SceneObject* o = world.Find("PickUpTruck");
-  ASSERT_NE(o, nullptr);
-  auto* truck = o->GetComponent<PickUpTruck>();
+TEST_F(StageVehicles, ThePickUpTruckBobsAndIsShotToAWreck) {
   const Vector3 start(8.0f, 0.0f, 30.0f);
+  engine::SceneObject* o = content.InstantiateTemplate("PickUpTruck");
+  ASSERT_NE(o, nullptr);
+  o->GetTransform().SetPosition(start);
+  o->GetTransform().SetRotation(engine::Euler(0.0f, -90.0f, 0.0f));
+  auto* truck = o->GetComponent<PickUpTruck>();
+  world.Step();
   float spread = 0.0f;
   for (int frame = 0; frame < 120; ++frame) {
     world.Step();
