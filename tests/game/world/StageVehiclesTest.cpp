@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/sequence/SequenceTypes.h"
+#include "game/flow/cutscene/kinds/ClipKindTypes.h"
 #include "game/world/Elevator.h"
 #include "game/world/PickUpTruck.h"
 #include "tests/game/world/PlayerWorld.h"
@@ -32,6 +33,7 @@ class StageVehicles : public PlayerWorld {
   void Load(const char* stage) {
     engine::TypeRegistry& types = engine::TypeRegistry::Global();
     if (!types.Contains("SequenceDirector")) engine::RegisterSequenceTypes(types);  // the elevator's ride
+    if (!types.Contains("ClipAssetOpen12")) RegisterCutsceneClipKinds(types);        // the stages' cutscenes
     auto& loader = world.AddSystem<engine::SceneLoader>(world, content);
     ASSERT_NE(loader.LoadScene(stage, engine::SceneLoadMode::ADDITIVE), nullptr);
     world.Step();
@@ -55,7 +57,8 @@ class StageVehicles : public PlayerWorld {
   }
   int StageErrors() const {
     return log.Count(engine::LogKind::ERROR) - log.CountContaining(engine::LogKind::ERROR, "no UI asset registered") -
-           log.CountContaining(engine::LogKind::ERROR, "PlayerTaskMgr: no stage data");
+           log.CountContaining(engine::LogKind::ERROR, "PlayerTaskMgr: no stage data") -
+           log.CountContaining(engine::LogKind::ERROR, "no role entry for speaker");  // this world has no roles
   }
 
   std::vector<float> craftHP;
@@ -99,25 +102,28 @@ TEST_F(StageVehicles, ThePickUpTruckBobsAndIsShotToAWreck) {
 
 TEST_F(StageVehicles, TheElevatorRidesUpAndABulletThroughItsHoleFliesOn) {
   Load("Stage12");
+  // The controller has started the opening, which rides the elevator; the stage's results are
+  // its runs' business, so it decides nothing here.
+  world.Find("StageController")->SetActive(false);
   engine::SceneObject* o = world.Find("Elevator");
   ASSERT_NE(o, nullptr);
   auto* elevator = o->GetComponent<Elevator>();
   ASSERT_EQ(elevator->holes.size(), 1u);
-  RunFor(6.0f);
-  EXPECT_NEAR(elevator->GetTransform().Position().y, 6.0f, 0.1f) << "half way up its 12 s ride";
-  Marksman& gunman = Gunman(WeaponType::SNIPER, Vector3(0.0f, 6.0f, 0.0f));
+  RunFor(8.0f);
+  EXPECT_NEAR(elevator->GetTransform().Position().y, 12.0f, 1e-3f) << "waiting at Henry's floor";
+  Marksman& gunman = Gunman(WeaponType::SNIPER, Vector3(0.0f, 12.0f, 0.0f));
   const int rings = engine::AudioSystem::Of(world).Recorder()->Count(engine::AudioEventKind::ONE_SHOT, "GlassRing");
   // The hole rides with the cab; a bullet aimed at where it is now meets it and passes.
   const Vector3 hole = elevator->firstShotHole->Position();
-  EXPECT_GT(hole.y, 6.0f);
+  EXPECT_GT(hole.y, 12.0f);
   ShootAt(gunman, hole);
   EXPECT_EQ(engine::AudioSystem::Of(world).Recorder()->Count(engine::AudioEventKind::ONE_SHOT, "GlassRing"), rings);
   EXPECT_NEAR(engine::Distance(elevator->secondShotHole->Position(), hole), 0.0f, 0.1f);
   // Away from it the glass holds and rings.
   ShootAt(gunman, elevator->GetTransform().Position() + Vector3(-0.5f, 1.0f, -1.0f));
   EXPECT_EQ(engine::AudioSystem::Of(world).Recorder()->Count(engine::AudioEventKind::ONE_SHOT, "GlassRing"), rings + 1);
-  RunFor(7.0f);
-  EXPECT_NEAR(elevator->GetTransform().Position().y, 12.0f, 1e-3f) << "at the top it stays";
+  RunFor(17.0f);
+  EXPECT_NEAR(elevator->GetTransform().Position().y, 28.0f, 1e-3f) << "at the roof it stays";
   EXPECT_EQ(StageErrors(), 0) << Errors();
 }
 
