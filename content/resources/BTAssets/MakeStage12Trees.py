@@ -13,23 +13,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from MakeCharacterTrees import BT, task, write  # noqa: E402
+from StageTrees import cut, end, until  # noqa: E402
 
 BEAT_TARGET = 2
 SUCCESS, FAIL_TARGET_ESCAPED, FAIL_HENRY_DEAD = 1, 6, 3
 BOSS = [{"_dynamic": False, "name": "0:Elevator/Boss"}]
 HENRY = [{"_dynamic": False, "name": "0:Henry"}]
-
-
-def until(condition):
-    return task(BT + "UntilSuccess", None, condition)
-
-
-def cut(name, wait=True):
-    return task(BT + "PlayCG", {"cg": {"_dynamic": False, "name": "0:CG/" + name}, "waitUntilPlayDone": wait})
-
-
-def end(result):
-    return task("CombatResult", {"_combatResultType": result})
 
 
 def controller():

@@ -16,22 +16,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from MakeCharacterTrees import BT, task, write  # noqa: E402
+from StageTrees import cut, end, until  # noqa: E402
 
 SHOW_TARGET, BEAT_TARGET = 4, 2
 SUCCESS, FAIL_TARGET_ESCAPED, FAIL_TARGET_ALERT = 1, 6, 7
 ALEX = [{"_dynamic": False, "name": "0:Alex"}]
-
-
-def until(condition):
-    return task(BT + "UntilSuccess", None, condition)
-
-
-def cut(name, wait=True):
-    return task(BT + "PlayCG", {"cg": {"_dynamic": False, "name": "0:CG/" + name}, "waitUntilPlayDone": wait})
-
-
-def end(result):
-    return task("CombatResult", {"_combatResultType": result})
 
 
 def killed():
