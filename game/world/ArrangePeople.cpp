@@ -87,6 +87,7 @@ engine::Routine ArrangePeople::Arrange() {
     // The agent stands on the mesh where he now is, so the path starts at the entrance.
     if (engine::NavigationAgent* agent = p->NavMeshAgent(); agent != nullptr && finish != nullptr) {
       agent->SetDestination(finish->Position());
+      p->Move();  // no tree drives a pedestrian: the walk plays while he makes for his street
     }
     co_await engine::WaitSeconds{random.Range(_minInterval, _maxInterval)};
   }

@@ -5,4 +5,5 @@ void Pedestrian::OnTriggerEnter(engine::Collider&) {
   if (agentState == AgentState::HIT) return;
   agentState = AgentState::ESCAPED;
   CloseAI();
+  Stop();  // his agent is off: he stands where he got away, not walking on the spot
 }

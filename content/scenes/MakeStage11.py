@@ -1,0 +1,311 @@
+#!/usr/bin/env python3
+"""Writes stage 11, "Rush Hour", beside this script: Stage11.json, its three cutscenes
+(content/sequences/Open11.json, Success11.json, Fail11.json) and its controller's tree
+(content/resources/BTAssets/Stage11.xml).
+
+- The plaza at dusk: the station across it with its two exits, a street leaving it on either side
+  between two blocks, a fountain (its basin not walkable) and planters, benches and lamps. All the
+  pavement is under "Plaza", the navigation surface. The player lies on the roof of the office block
+  on the near side, more than 70 units from everyone in the plaza (so a shot at the courier is shown
+  in bullet time).
+- The stream: "Crowd" (ArrangePeople) lets sixteen commuters (Pedestrian.json, each with the hidden
+  tattoo) out of the two exits, each to the street on his side; one of them, the courier, shows his.
+  Each street has an exit trigger behind the corner of its first block, where the player cannot see:
+  the only triggers on the way, so a commuter who touches one has got away.
+- The cutscene rig with a sequence player for each cutscene: the opening (two commuters' doubles
+  leave the station while the camera comes down from the sky to the exits; Henry names the mark),
+  the success and the failure (each a last look across the plaza).
+- "StageController" (BTAssets/Stage11): after the opening it calls the crowd in, then watches the
+  stream: an innocent shot fails the stage (FAIL_MISTAKE_TARGET), the courier shot passes it, the
+  courier in a street fails it (FAIL_TARGET_ESCAPED).
+Run: python3 MakeStage11.py
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTENT = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(CONTENT, "resources", "BTAssets"))
+import MakeCharacterTrees as bt  # noqa: E402
+
+NOT_WALKABLE = 1  # navigation area
+PLAYER_AT = (0.0, 19.6, -74.0)  # the scope's height above the office roof (18)
+COLOURS = {"Pavement": (0.46, 0.45, 0.47), "Station": (0.58, 0.47, 0.38), "Roof": (0.30, 0.26, 0.24),
+           "Office": (0.40, 0.43, 0.48), "Block": (0.52, 0.50, 0.44), "BlockDark": (0.36, 0.33, 0.31),
+           "Door": (0.10, 0.09, 0.10), "Window": (0.93, 0.80, 0.45), "Stone": (0.66, 0.64, 0.60),
+           "Water": (0.22, 0.36, 0.50), "Leaf": (0.22, 0.36, 0.20), "Iron": (0.16, 0.16, 0.18),
+           "Lamp": (1.0, 0.88, 0.55), "Clock": (0.92, 0.92, 0.86), "Wood": (0.42, 0.28, 0.16)}
+EXITS = {"1": (-24.0, 0.0, 38.5), "2": (24.0, 0.0, 38.5)}  # where the commuters come out of the station
+STREET_Z, STREET_WIDTH = 10.5, 11.0  # the two streets leave the plaza at x = -50 and x = 50
+TRIGGER_X, FINISH_X = 56.0, 70.0     # each street's exit trigger and where its walkers head, by |x|
+PEOPLE = 16
+# Brisk, each at his own pace (units a second).
+SPEEDS = [1.9, 2.1, 2.0, 2.2, 1.8, 2.0, 2.1, 1.9, 2.2, 2.0, 1.8, 2.1, 1.9, 2.0, 2.2, 1.8]
+
+
+def vec(v):
+    return {"x": v[0], "y": v[1], "z": v[2]}
+
+
+def material(colour, shader=None):
+    r, g, b = COLOURS[colour]
+    m = {"name": colour, "color": {"r": r, "g": g, "b": b, "a": 1}}
+    if shader:
+        m["shader"] = shader
+    return m
+
+
+def shape(name, mesh, center, size, colour, solid=True, rotation=None, shader=None, area=None):
+    """A piece of scenery; a solid one stops bullets (dust) and the walkers."""
+    transform = {"position": vec(center), "scale": vec(size)}
+    if rotation:
+        transform["rotation"] = vec(rotation)
+    components = [{"type": "MeshFilter", "fields": {"mesh": mesh}},
+                  {"type": "MeshRenderer", "fields": {"materials": [material(colour, shader)]}}]
+    if solid:
+        components += [{"type": "BoxCollider", "fields": {"size": vec((1.0, 1.0, 1.0))}}, {"type": "BulletHit"}]
+    if area is not None:
+        components.append({"type": "NavigationModifier", "fields": {"area": area}})
+    return {"name": name, "transform": transform, "components": components}
+
+
+def point(name, at, yaw=0.0):
+    return {"name": name, "transform": {"position": vec(at), "rotation": vec((0.0, yaw, 0.0))}}
+
+
+def windows(prefix, x0, x1, y0, y1, face_z, columns, rows):
+    """Lit windows on a face looking toward the player (-z)."""
+    out = []
+    for c in range(columns):
+        for r in range(rows):
+            x = x0 + (x1 - x0) * (c + 0.5) / columns
+            y = y0 + (y1 - y0) * (r + 0.5) / rows
+            out.append(shape("%sWindow%d_%d" % (prefix, c, r), "Cube", (x, y, face_z), (1.4, 1.6, 0.1), "Window",
+                             solid=False, shader="Unlit"))
+    return out
+
+
+def station():
+    parts = [shape("Station", "Cube", (0.0, 7.0, 48.0), (60.0, 14.0, 16.0), "Station"),
+             shape("StationRoof", "Cube", (0.0, 14.5, 48.0), (62.0, 1.0, 17.0), "Roof"),
+             shape("ClockTower", "Cube", (0.0, 19.0, 46.0), (6.0, 10.0, 6.0), "Station"),
+             shape("ClockFace", "Cylinder", (0.0, 21.0, 42.9), (3.6, 0.05, 3.6), "Clock", solid=False,
+                   rotation=(90.0, 0.0, 0.0), shader="Unlit"),
+             shape("ClockHand", "Cube", (0.0, 21.6, 42.8), (0.2, 1.4, 0.05), "Iron", solid=False)]
+    for n, (x, _, _) in EXITS.items():
+        parts.append(shape("Exit%sDoor" % n, "Cube", (x, 2.2, 39.95), (5.0, 4.4, 0.1), "Door", solid=False))
+        parts.append(shape("Exit%sCanopy" % n, "Cube", (x, 4.8, 38.5), (7.0, 0.3, 3.0), "Roof", solid=False))
+    parts += windows("Station", -28.0, -6.0, 6.0, 12.0, 39.95, 6, 2) + windows("Station", 6.0, 28.0, 6.0, 12.0, 39.95, 6, 2)
+    return parts
+
+
+def blocks():
+    """Two blocks on each side of the plaza with a street between them, and the office block the
+    player lies on."""
+    parts = []
+    for side, sx in (("Left", -1.0), ("Right", 1.0)):
+        front_z1 = STREET_Z - STREET_WIDTH / 2  # the front block ends at the street
+        back_z0 = STREET_Z + STREET_WIDTH / 2
+        parts.append(shape(side + "FrontBlock", "Cube", (sx * 62.0, 8.0, (front_z1 - 45.0) / 2), (24.0, 16.0, front_z1 + 45.0),
+                           "Block"))
+        parts.append(shape(side + "BackBlock", "Cube", (sx * 62.0, 10.0, (back_z0 + 58.0) / 2), (24.0, 20.0, 58.0 - back_z0),
+                           "BlockDark"))
+        face = sx * 49.95
+        for i, z in enumerate((-35.0, -25.0, -15.0, -5.0)):
+            for j, y in enumerate((4.0, 8.0, 12.0)):
+                parts.append(shape("%sWindow%d_%d" % (side, i, j), "Cube", (face, y, z), (0.1, 1.6, 1.4), "Window",
+                                   solid=False, shader="Unlit"))
+    parts.append(shape("OfficeBlock", "Cube", (0.0, 9.0, -80.0), (34.0, 18.0, 14.0), "Office"))
+    parts.append(shape("OfficeParapet", "Cube", (0.0, 18.35, -73.2), (34.0, 0.7, 0.4), "Office"))
+    return parts
+
+
+def street_furniture():
+    parts = [shape("FountainBasin", "Cylinder", (0.0, 0.4, 12.0), (10.0, 0.4, 10.0), "Stone", area=NOT_WALKABLE),
+             shape("FountainWater", "Cylinder", (0.0, 0.82, 12.0), (9.0, 0.02, 9.0), "Water", solid=False),
+             shape("FountainColumn", "Cylinder", (0.0, 1.8, 12.0), (1.0, 1.4, 1.0), "Stone")]
+    for i, (x, z) in enumerate(((-12.0, -8.0), (12.0, -8.0), (-30.0, -20.0), (30.0, -20.0))):
+        parts.append(shape("Planter%d" % i, "Cube", (x, 0.45, z), (4.0, 0.9, 4.0), "Stone", area=NOT_WALKABLE))
+        parts.append(shape("Tree%d" % i, "Sphere", (x, 3.2, z), (3.2, 3.0, 3.2), "Leaf", solid=False))
+        parts.append(shape("Trunk%d" % i, "Cylinder", (x, 1.6, z), (0.3, 0.8, 0.3), "Wood", solid=False))
+    for i, (x, z) in enumerate(((-40.0, 30.0), (40.0, 30.0), (-20.0, 20.0), (20.0, 20.0), (-40.0, -5.0), (40.0, -5.0))):
+        parts.append(shape("LampPost%d" % i, "Cylinder", (x, 2.0, z), (0.15, 2.0, 0.15), "Iron", solid=False))
+        parts.append(shape("Lamp%d" % i, "Sphere", (x, 4.2, z), (0.5, 0.5, 0.5), "Lamp", solid=False, shader="Unlit"))
+    for i, x in enumerate((-8.0, 8.0)):
+        parts.append(shape("Bench%d" % i, "Cube", (x, 0.25, 20.0), (3.0, 0.5, 0.8), "Wood", solid=False))
+    return parts
+
+
+def plaza():
+    ground = shape("Pavement", "Cube", (0.0, -0.5, -15.0), (150.0, 1.0, 150.0), "Pavement")
+    surface = {"type": "NavigationSurface", "fields": {"settings": {
+        "agentRadius": 0.3, "agentHeight": 1.8, "cellSize": 0.3, "cellHeight": 0.1}}}
+    return {"name": "Plaza", "components": [surface],
+            "children": [ground] + station() + blocks() + street_furniture()}
+
+
+def exits():
+    """The streets' exit triggers, each across its street behind the corner of the front block."""
+    out = []
+    for side, sx in (("Left", -1.0), ("Right", 1.0)):
+        out.append({"name": "Exit" + side, "transform": {"position": vec((sx * TRIGGER_X, 1.5, STREET_Z))},
+                    "components": [{"type": "BoxCollider", "fields": {
+                        "isTrigger": True, "size": vec((1.0, 3.0, STREET_WIDTH))}}]})
+    return out
+
+
+def commuters():
+    # Waiting inside the station until the stream lets each out.
+    return [{"template": "Pedestrian", "name": "Commuter%02d" % (i + 1), "active": False,
+             "transform": {"position": vec((-20.0 + 2.5 * i, 0.0, 48.0))},
+             "overrides": [{"path": ".", "component": "NavigationAgent", "fields": {"speed": SPEEDS[i]}}]}
+            for i in range(PEOPLE)]
+
+
+def crowd():
+    ends = [point("Start1", EXITS["1"], 180.0), point("Finish1", (-FINISH_X, 0.0, STREET_Z)),
+            point("Start2", EXITS["2"], 180.0), point("Finish2", (FINISH_X, 0.0, STREET_Z))]
+    people = [{"path": "Commuter%02d" % (i + 1), "type": "Pedestrian"} for i in range(PEOPLE)]
+    return {"name": "Crowd", "components": [{"type": "ArrangePeople", "fields": {
+        "start1": "Crowd/Start1", "finish1": "Crowd/Finish1", "start2": "Crowd/Start2", "finish2": "Crowd/Finish2",
+        "_people": people}}], "children": ends}
+
+
+# ---- Cutscenes -------------------------------------------------------------------------------------
+
+HENRY, PLAYER = 2, 1  # speakers, by RoleType
+CUTSCENES = {  # name: (kind, length in seconds)
+    "Open11": ("ClipAssetOpen11", 11.0),
+    "Success11": ("ClipAssetSuccess11", 5.0),
+    "Fail11": ("ClipAssetFail11", 5.0),
+}
+# The virtual cameras of the cutscenes' shots, under "CG": name, position, Euler rotation, field of view.
+SHOTS = [("Open11Sky", (0.0, 40.0, -40.0), (30.0, 0.0, 0.0), 60.0),
+         ("Open11Exits", (0.0, 6.0, 10.0), (8.0, 0.0, 0.0), 55.0),
+         ("Success11Plaza", (-10.0, 3.0, -20.0), (2.0, 15.0, 0.0), 50.0),
+         ("Success11Final", (0.0, 12.0, -40.0), (12.0, 0.0, 0.0), 45.0),
+         ("Fail11Street", (-36.0, 2.5, -6.0), (0.0, -60.0, 0.0), 50.0),
+         ("Fail11Final", (0.0, 25.0, -60.0), (16.0, 0.0, 0.0), 40.0)]
+
+
+def cutscene_rig():
+    directors = [{"name": name, "components": [{"type": "SequenceDirector", "fields": {
+        "sequence": name, "playOnStart": False}}]} for name in CUTSCENES]
+    cameras = [{"name": name, "transform": {"position": vec(at), "rotation": vec(rot)},
+                "components": [{"type": "VirtualCamera", "fields": {"lens": {"fieldOfView": fov}}}]}
+               for name, at, rot, fov in SHOTS]
+    return {"template": "CutsceneRig", "children": directors + cameras}
+
+
+def doubles():
+    """Two commuters seen only in the opening: rigs without a character, walked by its tracks."""
+    return [{"template": "HumanoidRig", "name": "Double%d" % n, "active": False,
+             "transform": {"position": vec(EXITS[str(n)]), "rotation": vec((0.0, 180.0, 0.0))}} for n in (1, 2)]
+
+
+def clip(name, kind, length, fields):
+    return {"name": "Cut", "clips": [{"type": kind, "name": name, "start": 0, "duration": length, "fields": dict(
+        {"cgCam": "CG/CGCamera", "director": "CG/" + name}, **fields)}]}
+
+
+def camera(shots):
+    return {"type": "CameraTrack", "name": "Shots", "target": "CG/CGCamera",
+            "shots": [{"start": s, "duration": d, "camera": "CG/" + c} for s, d, c in shots]}
+
+
+def opening():
+    kind, length = CUTSCENES["Open11"]
+    lines = [(0.5, HENRY, "Rush hour at the central station. Our courier is on the 6:40."),
+             (3.5, PLAYER, "Half the city is coming out of those doors."),
+             (6.0, HENRY, "He has a tattoo on his right forearm. Nobody else does."),
+             (8.5, HENRY, "Take him before he reaches a street. Hit anyone else and we are blown.")]
+    tracks = [clip("Open11", kind, length, {"sceneRefDialogs": [
+        {"time": t, "role": r, "words": w} for t, r, w in lines]})]
+    tracks.append(camera([(0.0, 5.0, "Open11Sky"), (3.5, length - 3.5, "Open11Exits")]))
+    for n, (x, _, z) in EXITS.items():
+        target = "Double" + n
+        sx = -1.0 if n == "1" else 1.0
+        tracks.append({"type": "ActivationTrack", "name": target + " shown", "target": target, "postPlayback": 2,
+                       "spans": [{"start": 0, "duration": length}]})
+        tracks.append({"type": "TransformTrack", "name": target + " walks", "target": target, "interpolation": 1,
+                       "positionKeys": [{"time": 0, "value": vec((x, 0.0, z))},
+                                        {"time": length, "value": vec((x + sx * 8.0, 0.0, z - 14.0))}],
+                       "rotationKeys": [{"time": 0, "value": vec((0.0, 180.0 + sx * 30.0, 0.0))},
+                                        {"time": length, "value": vec((0.0, 180.0 + sx * 30.0, 0.0))}]})
+        tracks.append({"type": "AnimatorTrack", "name": target + " walking", "target": target,
+                       "events": [{"time": 0, "action": 0, "name": "Walk", "layer": 0}]})
+    return {"duration": length, "wrapMode": "NONE", "tracks": tracks}
+
+
+def ending(name, shots):
+    kind, length = CUTSCENES[name]
+    tracks = [clip(name, kind, length, {"finalVCam": "CG/%sFinal" % name}), camera(shots)]
+    return {"duration": length, "wrapMode": "NONE", "tracks": tracks}
+
+
+def endings():
+    success = ending("Success11", [(0.0, 3.0, "Success11Plaza"), (2.0, 3.0, "Success11Final")])
+    fail = ending("Fail11", [(0.0, 3.0, "Fail11Street"), (2.0, 3.0, "Fail11Final")])
+    return {"Success11": success, "Fail11": fail}
+
+
+# ---- The controller ---------------------------------------------------------------------------------
+
+def controller_tree():
+    BT = bt.BT
+    crowd_ref = {"people": {"_dynamic": False, "name": "0:Crowd"}}
+
+    def cut(name):
+        return bt.task(BT + "PlayCG", {"cg": {"_dynamic": False, "name": "0:CG/" + name}, "waitUntilPlayDone": True})
+
+    def end(result):
+        return bt.task("CombatResult", {"_combatResultType": result})
+
+    def watch(*conditions):
+        return bt.task(BT + "ParallelSelector", None, *[bt.task(BT + "UntilSuccess", None, c) for c in conditions])
+
+    mistake, killed, escaped = (bt.task(BT + c, crowd_ref) for c in ("IsPedestrianKilled", "IsAndrewKilled", "IsAndrewEscaped"))
+    # The courier's hit is shown in bullet time; its last view (time scale 0.01 for 3 s of real
+    # time) is a few hundredths of a second of game time, so the tree waits that long for it.
+    settle = bt.task(BT + "Repeater", {"time": 0.05, "returnStatusOnExpire": 1}, bt.task(BT + "Idle"))
+    dispatch = bt.task(BT + "Selector", None,
+                       bt.task(BT + "Sequence", None, bt.task(BT + "IsPedestrianKilled", crowd_ref), cut("Fail11"), end(8)),
+                       bt.task(BT + "Sequence", None, bt.task(BT + "IsAndrewKilled", crowd_ref),
+                               bt.task("FinishTask", {"_taskType": 2}), settle, cut("Success11"), end(1)),
+                       bt.task(BT + "Sequence", None, bt.task(BT + "IsAndrewEscaped", crowd_ref), cut("Fail11"), end(6)))
+    root = bt.task(BT + "Sequence", None, cut("Open11"),
+                   bt.task("CallNpc", {"npcList": [{"_dynamic": False, "name": "0:Crowd"}]}),
+                   watch(mistake, killed, escaped), dispatch)
+    bt.write("Stage11", root, False)
+
+
+def scene():
+    x, y, z = PLAYER_AT
+    sky = {"r": 0.42, "g": 0.33, "b": 0.42, "a": 1}  # dusk
+    player = {"template": "Player", "transform": {"position": vec(PLAYER_AT)},
+              "overrides": [{"path": "Main Camera", "component": "Camera", "fields": {"clearColor": sky}}]}
+    rig = {"template": "StageRig", "overrides": [
+        {"path": "ArrowMgr", "component": "ArrowMgr", "fields": {"watcher": "Player"}},
+        {"path": "Player3rd", "transform": {"position": vec((x, y - 1.6, z))}},
+        {"path": "BulletTime", "component": "Camera", "fields": {"clearColor": sky}}]}
+    cg = cutscene_rig()
+    cg["overrides"] = [{"path": "CGCamera", "component": "Camera", "fields": {"clearColor": sky}}]
+    controller = {"name": "StageController", "components": [
+        {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/Stage11"}}]}
+    objects = [plaza(), player, rig, cg] + doubles() + exits() + commuters() + [crowd(), controller]
+    return {"objects": objects}
+
+
+def write_json(path, value):
+    with open(path, "w") as f:
+        f.write(json.dumps(value, indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    write_json(os.path.join(HERE, "Stage11.json"), scene())
+    sequences = os.path.join(CONTENT, "sequences")
+    write_json(os.path.join(sequences, "Open11.json"), opening())
+    for name, doc in endings().items():
+        write_json(os.path.join(sequences, name + ".json"), doc)
+    controller_tree()
