@@ -196,7 +196,8 @@ TEST(BtAssetsContent, EveryShippedDocumentResolvesItsClassesAndPaths) {
   EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 
-// The check itself, on a small content tree with one good document and one of every fault.
+// The check itself, on a small content tree with one good document (its CallNpc names a character
+// that waits hidden) and one of every fault.
 TEST(BtAssetsContent, TheCheckFindsUnknownClassesAndPathsThatNameNothing) {
   BtDocumentCheck check(fs::path(VORLAT_SOURCE_DIR) / "tests/app/bt_content");
   const std::vector<std::string> problems = check.Run();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/content/JsonValue.h"
 #include "engine/core/SceneObject.h"
 #include "engine/navigation/NavigationAgent.h"
@@ -149,6 +150,8 @@ TEST_F(ArrangePeopleTest, TenPedestriansAreLetInOneByOneEachByOneEntranceToItsOw
       EXPECT_LT(engine::Distance(agent->Destination(), Place(west ? "Finish1" : "Finish2")), 0.1f) << walkers[i]->Name();
       EXPECT_GT(engine::Dot(walkers[i]->GetTransform().Forward(), Vector3(west ? 1.0f : -1.0f, 0.0f, 0.0f)), 0.9f)
           << "facing into the street";
+      ASSERT_NE(walkers[i]->Animator(), nullptr);
+      EXPECT_EQ(walkers[i]->Animator()->GetFloat("Moving"), 1.0f) << "walking, with no tree to say so";
     }
   }
   ASSERT_EQ(releases.size(), walkers.size()) << Errors();
@@ -207,6 +210,7 @@ TEST_F(ArrangePeopleTest, WalkersReachingTheirExitGetAwayTheTargetAmongThem) {
   EXPECT_TRUE(people->IsAndrewEscaped()) << "at " << people->_andrew->GetTransform().Position().x;
   EXPECT_FALSE(people->IsPedestrianDead());
   EXPECT_FALSE(people->_andrew->BehaviorTreeAgent()->Enabled()) << "his AI closed";
+  EXPECT_EQ(people->_andrew->Animator()->GetFloat("Moving"), 0.0f) << "he stands where he got away";
 }
 
 TEST_F(ArrangePeopleTest, BrokenListsAreReportedAndNothingBreaks) {
