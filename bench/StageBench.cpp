@@ -7,8 +7,8 @@
 // after the opening), 10 (the coast road: four cars under the convoy tree, the helicopter on its
 // path, three characters riding; no navigation mesh), 12 (the glass tower: the elevator riding on
 // under the opening with the boss, Henry on his terrace), 11 (the station plaza: sixteen commuters
-// streaming out to the streets). Each has the player, the stage's managers, the cutscene rig and
-// the stage controller's tree.
+// streaming out to the streets, measured once all are out). Each has the player, the stage's
+// managers, the cutscene rig and the stage controller's tree.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -85,14 +85,17 @@ void BM_StageLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_StageLoad)->Arg(2)->Arg(3)->Arg(4)->Arg(6)->Arg(8)->Arg(10)->Arg(12)->Arg(11)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// A frame of play once the stage has run 600 frames.
+// A frame of play once the stage has run 600 frames (or the frames of the second argument).
 void BM_StageFrame(benchmark::State& state) {
   Game game;
   game.LoadStage(static_cast<int>(state.range(0)));
-  const int64_t frames = bench::RunFrames(state, game.world, 600);
+  const int warm = state.range(1) > 0 ? static_cast<int>(state.range(1)) : 600;
+  const int64_t frames = bench::RunFrames(state, game.world, warm);
   state.counters["frames"] = static_cast<double>(frames);
 }
-BENCHMARK(BM_StageFrame)->Arg(2)->Arg(3)->Arg(4)->Arg(6)->Arg(8)->Arg(10)->Arg(12)->Arg(11)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageFrame)->Args({2, 0})->Args({3, 0})->Args({4, 0})->Args({6, 0})->Args({8, 0})->Args({10, 0})->Args({12, 0})->Unit(benchmark::kMicrosecond);
+// The plaza's opening lasts 11 s: 25 s in, all sixteen commuters are out, for the next 10 s.
+BENCHMARK(BM_StageFrame)->Args({11, 1500})->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -7,7 +7,7 @@
   between two blocks, a fountain (its basin not walkable) and planters, benches and lamps. All the
   pavement is under "Plaza", the navigation surface. The player lies on the roof of the office block
   on the near side, more than 70 units from everyone in the plaza (so a shot at the courier is shown
-  in bullet time).
+  in bullet time); his block and its forecourt are off the navigation surface.
 - The stream: "Crowd" (ArrangePeople) lets sixteen commuters (Pedestrian.json, each with the hidden
   tattoo) out of the two exits, each to the street on his side; one of them, the courier, shows his.
   Each street has an exit trigger behind the corner of its first block, where the player cannot see:
@@ -38,7 +38,7 @@ COLOURS = {"Pavement": (0.46, 0.45, 0.47), "Station": (0.58, 0.47, 0.38), "Roof"
            "Lamp": (1.0, 0.88, 0.55), "Clock": (0.92, 0.92, 0.86), "Wood": (0.42, 0.28, 0.16)}
 EXITS = {"1": (-24.0, 0.0, 38.5), "2": (24.0, 0.0, 38.5)}  # where the commuters come out of the station
 STREET_Z, STREET_WIDTH = 10.5, 11.0  # the two streets leave the plaza at x = -50 and x = 50
-TRIGGER_X, FINISH_X = 56.0, 70.0     # each street's exit trigger and where its walkers head, by |x|
+TRIGGER_X, FINISH_X = 62.0, 70.0     # each street's exit trigger and where its walkers head, by |x|
 PEOPLE = 16
 # Brisk, each at his own pace (units a second).
 SPEEDS = [1.9, 2.1, 2.0, 2.2, 1.8, 2.0, 2.1, 1.9, 2.2, 2.0, 1.8, 2.1, 1.9, 2.0, 2.2, 1.8]
@@ -116,9 +116,15 @@ def blocks():
             for j, y in enumerate((4.0, 8.0, 12.0)):
                 parts.append(shape("%sWindow%d_%d" % (side, i, j), "Cube", (face, y, z), (0.1, 1.6, 1.4), "Window",
                                    solid=False, shader="Unlit"))
-    parts.append(shape("OfficeBlock", "Cube", (0.0, 9.0, -80.0), (34.0, 18.0, 14.0), "Office"))
-    parts.append(shape("OfficeParapet", "Cube", (0.0, 18.35, -73.2), (34.0, 0.7, 0.4), "Office"))
     return parts
+
+
+def office():
+    """The block the player lies on and the forecourt before it, off the walkers' surface."""
+    return {"name": "Office", "children": [
+        shape("Forecourt", "Cube", (0.0, -0.5, -72.5), (150.0, 1.0, 45.0), "Pavement"),
+        shape("OfficeBlock", "Cube", (0.0, 9.0, -80.0), (34.0, 18.0, 14.0), "Office"),
+        shape("OfficeParapet", "Cube", (0.0, 18.35, -73.2), (34.0, 0.7, 0.4), "Office")]}
 
 
 def street_furniture():
@@ -138,9 +144,9 @@ def street_furniture():
 
 
 def plaza():
-    ground = shape("Pavement", "Cube", (0.0, -0.5, -15.0), (150.0, 1.0, 150.0), "Pavement")
+    ground = shape("Pavement", "Cube", (0.0, -0.5, 5.0), (150.0, 1.0, 110.0), "Pavement")
     surface = {"type": "NavigationSurface", "fields": {"settings": {
-        "agentRadius": 0.3, "agentHeight": 1.8, "cellSize": 0.3, "cellHeight": 0.1}}}
+        "agentRadius": 0.3, "agentHeight": 1.8, "cellSize": 0.35, "cellHeight": 0.1}}}
     return {"name": "Plaza", "components": [surface],
             "children": [ground] + station() + blocks() + street_furniture()}
 
@@ -182,7 +188,7 @@ CUTSCENES = {  # name: (kind, length in seconds)
 }
 # The virtual cameras of the cutscenes' shots, under "CG": name, position, Euler rotation, field of view.
 SHOTS = [("Open11Sky", (0.0, 40.0, -40.0), (30.0, 0.0, 0.0), 60.0),
-         ("Open11Exits", (0.0, 6.0, 10.0), (8.0, 0.0, 0.0), 55.0),
+         ("Open11Exits", (0.0, 4.0, -2.0), (4.0, 0.0, 0.0), 60.0),
          ("Success11Plaza", (-10.0, 3.0, -20.0), (2.0, 15.0, 0.0), 50.0),
          ("Success11Final", (0.0, 12.0, -40.0), (12.0, 0.0, 0.0), 45.0),
          ("Fail11Street", (-36.0, 2.5, -6.0), (0.0, -60.0, 0.0), 50.0),
@@ -293,7 +299,7 @@ def scene():
     cg["overrides"] = [{"path": "CGCamera", "component": "Camera", "fields": {"clearColor": sky}}]
     controller = {"name": "StageController", "components": [
         {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/Stage11"}}]}
-    objects = [plaza(), player, rig, cg] + doubles() + exits() + commuters() + [crowd(), controller]
+    objects = [plaza(), office(), player, rig, cg] + doubles() + exits() + commuters() + [crowd(), controller]
     return {"objects": objects}
 
 
