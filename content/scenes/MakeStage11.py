@@ -20,7 +20,6 @@
   courier in a street fails it (FAIL_TARGET_ESCAPED).
 Run: python3 MakeStage11.py
 """
-import json
 import os
 import sys
 
@@ -28,6 +27,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(CONTENT, "resources", "BTAssets"))
 import MakeCharacterTrees as bt  # noqa: E402
+
+sys.path.insert(0, HERE)
+import StageParts as parts  # noqa: E402
+from StageParts import vec, write  # noqa: E402
 
 NOT_WALKABLE = 1  # navigation area
 PLAYER_AT = (0.0, 19.6, -74.0)  # the scope's height above the office roof (18)
@@ -44,30 +47,13 @@ PEOPLE = 16
 SPEEDS = [1.9, 2.1, 2.0, 2.2, 1.8, 2.0, 2.1, 1.9, 2.2, 2.0, 1.8, 2.1, 1.9, 2.0, 2.2, 1.8]
 
 
-def vec(v):
-    return {"x": v[0], "y": v[1], "z": v[2]}
-
-
-def material(colour, shader=None):
-    r, g, b = COLOURS[colour]
-    m = {"name": colour, "color": {"r": r, "g": g, "b": b, "a": 1}}
-    if shader:
-        m["shader"] = shader
-    return m
-
-
 def shape(name, mesh, center, size, colour, solid=True, rotation=None, shader=None, area=None):
-    """A piece of scenery; a solid one stops bullets (dust) and the walkers."""
-    transform = {"position": vec(center), "scale": vec(size)}
-    if rotation:
-        transform["rotation"] = vec(rotation)
-    components = [{"type": "MeshFilter", "fields": {"mesh": mesh}},
-                  {"type": "MeshRenderer", "fields": {"materials": [material(colour, shader)]}}]
-    if solid:
-        components += [{"type": "BoxCollider", "fields": {"size": vec((1.0, 1.0, 1.0))}}, {"type": "BulletHit"}]
+    """A piece of scenery in one of COLOURS; a solid one stops bullets (dust) and the walkers, and
+    `area` sets the navigation area of what it covers."""
+    o = parts.shape(name, mesh, center, size, parts.material(colour, COLOURS[colour], shader), rotation, solid)
     if area is not None:
-        components.append({"type": "NavigationModifier", "fields": {"area": area}})
-    return {"name": name, "transform": transform, "components": components}
+        o["components"].append({"type": "NavigationModifier", "fields": {"area": area}})
+    return o
 
 
 def point(name, at, yaw=0.0):
@@ -195,13 +181,10 @@ SHOTS = [("Open11Sky", (0.0, 40.0, -40.0), (30.0, 0.0, 0.0), 60.0),
          ("Fail11Final", (0.0, 25.0, -60.0), (16.0, 0.0, 0.0), 40.0)]
 
 
-def cutscene_rig():
-    directors = [{"name": name, "components": [{"type": "SequenceDirector", "fields": {
-        "sequence": name, "playOnStart": False}}]} for name in CUTSCENES]
-    cameras = [{"name": name, "transform": {"position": vec(at), "rotation": vec(rot)},
-                "components": [{"type": "VirtualCamera", "fields": {"lens": {"fieldOfView": fov}}}]}
-               for name, at, rot, fov in SHOTS]
-    return {"template": "CutsceneRig", "children": directors + cameras}
+def shot_cameras():
+    return [{"name": name, "transform": {"position": vec(at), "rotation": vec(rot)},
+             "components": [{"type": "VirtualCamera", "fields": {"lens": {"fieldOfView": fov}}}]}
+            for name, at, rot, fov in SHOTS]
 
 
 def doubles():
@@ -226,8 +209,7 @@ def opening():
              (3.5, PLAYER, "Half the city is coming out of those doors."),
              (6.0, HENRY, "He has a tattoo on his right forearm. Nobody else does."),
              (8.5, HENRY, "Take him before he reaches a street. Hit anyone else and we are blown.")]
-    tracks = [clip("Open11", kind, length, {"sceneRefDialogs": [
-        {"time": t, "role": r, "words": w} for t, r, w in lines]})]
+    tracks = [parts.opening_cut("Open11", length, lines)]
     tracks.append(camera([(0.0, 5.0, "Open11Sky"), (3.5, length - 3.5, "Open11Exits")]))
     for n, (x, _, z) in EXITS.items():
         target = "Double" + n
@@ -235,10 +217,9 @@ def opening():
         tracks.append({"type": "ActivationTrack", "name": target + " shown", "target": target, "postPlayback": 2,
                        "spans": [{"start": 0, "duration": length}]})
         tracks.append({"type": "TransformTrack", "name": target + " walks", "target": target, "interpolation": 1,
-                       "positionKeys": [{"time": 0, "value": vec((x, 0.0, z))},
-                                        {"time": length, "value": vec((x + sx * 8.0, 0.0, z - 14.0))}],
-                       "rotationKeys": [{"time": 0, "value": vec((0.0, 180.0 + sx * 30.0, 0.0))},
-                                        {"time": length, "value": vec((0.0, 180.0 + sx * 30.0, 0.0))}]})
+                       "positionKeys": parts.keys([(0, (x, 0.0, z)), (length, (x + sx * 8.0, 0.0, z - 14.0))]),
+                       "rotationKeys": parts.keys([(0, (0.0, 180.0 + sx * 30.0, 0.0)),
+                                                   (length, (0.0, 180.0 + sx * 30.0, 0.0))])})
         tracks.append({"type": "AnimatorTrack", "name": target + " walking", "target": target,
                        "events": [{"time": 0, "action": 0, "name": "Walk", "layer": 0}]})
     return {"duration": length, "wrapMode": "NONE", "tracks": tracks}
@@ -287,31 +268,18 @@ def controller_tree():
 
 
 def scene():
-    x, y, z = PLAYER_AT
     sky = {"r": 0.42, "g": 0.33, "b": 0.42, "a": 1}  # dusk
-    player = {"template": "Player", "transform": {"position": vec(PLAYER_AT)},
-              "overrides": [{"path": "Main Camera", "component": "Camera", "fields": {"clearColor": sky}}]}
-    rig = {"template": "StageRig", "overrides": [
-        {"path": "ArrowMgr", "component": "ArrowMgr", "fields": {"watcher": "Player"}},
-        {"path": "Player3rd", "transform": {"position": vec((x, y - 1.6, z))}},
-        {"path": "BulletTime", "component": "Camera", "fields": {"clearColor": sky}}]}
-    cg = cutscene_rig()
-    cg["overrides"] = [{"path": "CGCamera", "component": "Camera", "fields": {"clearColor": sky}}]
-    controller = {"name": "StageController", "components": [
-        {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/Stage11"}}]}
-    objects = [plaza(), office(), player, rig, cg] + doubles() + exits() + commuters() + [crowd(), controller]
+    player, managers, cg, controller = parts.rig(PLAYER_AT, sky, CUTSCENES, "Stage11")
+    cg["children"] += shot_cameras()
+    # The controller comes last, after the crowd its tree names.
+    objects = [plaza(), office(), player, managers, cg] + doubles() + exits() + commuters() + [crowd(), controller]
     return {"objects": objects}
 
 
-def write_json(path, value):
-    with open(path, "w") as f:
-        f.write(json.dumps(value, indent=1) + "\n")
-
-
 if __name__ == "__main__":
-    write_json(os.path.join(HERE, "Stage11.json"), scene())
+    write(os.path.join(HERE, "Stage11.json"), scene())
     sequences = os.path.join(CONTENT, "sequences")
-    write_json(os.path.join(sequences, "Open11.json"), opening())
+    write(os.path.join(sequences, "Open11.json"), opening())
     for name, doc in endings().items():
-        write_json(os.path.join(sequences, name + ".json"), doc)
+        write(os.path.join(sequences, name + ".json"), doc)
     controller_tree()
