@@ -5,10 +5,10 @@
 // crossroads: four cars round the block, Henry and four people on the pavements), 6 (the
 // villa: Alex strolling behind his window), 8 (the quarry: its two waves, the first brought in
 // after the opening), 10 (the coast road: four cars under the convoy tree, the helicopter on its
-// path, three characters riding; no navigation mesh), 12 (the glass tower: the elevator riding on
-// under the opening with the boss, Henry on his terrace), 11 (the station plaza: sixteen commuters
-// streaming out to the streets, measured once all are out). Each has the player, the stage's
-// managers, the cutscene rig and the stage controller's tree.
+// path, three characters riding; no navigation mesh), 11 (the station plaza: sixteen commuters
+// streaming out to the streets, measured once all are out), 12 (the glass tower: the elevator
+// riding on under the opening with the boss, Henry on his terrace). Each has the player, the
+// stage's managers, the cutscene rig and the stage controller's tree.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -83,7 +83,7 @@ void BM_StageLoad(benchmark::State& state) {
     state.SetIterationTime(took.count());
   }
 }
-BENCHMARK(BM_StageLoad)->Arg(2)->Arg(3)->Arg(4)->Arg(6)->Arg(8)->Arg(10)->Arg(12)->Arg(11)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StageLoad)->Arg(2)->Arg(3)->Arg(4)->Arg(6)->Arg(8)->Arg(10)->Arg(11)->Arg(12)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A frame of play once the stage has run 600 frames (or the frames of the second argument).
 void BM_StageFrame(benchmark::State& state) {
