@@ -2,9 +2,9 @@
 """Writes the character templates beside this script: Soldier.json (a rifleman), Civilian.json (an
 unarmed bystander), Pedestrian.json (a walker in a street's stream, with a hidden tattoo that marks
 the one the player must find), Dog.json (a guard dog that smells corpses), Villain.json (a gunman
-holding a hostage), Hostage.json (the clerk he holds) and Pilot.json (the boss's helicopter pilot,
-whose every hit box carries the pilot's own hit reaction), all built on the humanoid rig
-(HumanoidRig.json, MakeHumanoidRig.py).
+holding a hostage), Hostage.json (the clerk he holds), Pilot.json (the boss's helicopter pilot,
+whose every hit box carries the pilot's own hit reaction) and BadGuy.json (a bus bomber), all built
+on the humanoid rig (HumanoidRig.json, MakeHumanoidRig.py).
 
 Each is an instance of the rig whose overrides make it a character:
 - every bone becomes a hit box: a collider matching the bone's shape, tagged "Head", "Body" or "Limb"
@@ -389,6 +389,19 @@ def villain():
               hit="BulletHitHostageVillain", trigger=True)
 
 
+def bad_guy():
+    """A bomber in a dark jacket with a pistol: his hit boxes carry BulletHitBadGuy, whose felling
+    hit starts his mate's bomb timer. A stage names his mate and his bus."""
+    looks = [recolour(b, "Coat") for b in ("Chest", "Spine", "LeftUpperArm", "RightUpperArm")]
+    looks.append(recolour("Hips", "Jeans"))
+    looks.append({"path": PATHS["RightHand"], "children": [pistol()]})
+    gun = PATHS["RightHand"] + "/Pistol"
+    fields = {"weaponType": 3,  # PISTOL
+              "muzzlePeerNoSilencer": gun + "/Muzzle", "muzzlePeerSilencer": gun + "/Silencer/Muzzle",
+              "silencer": gun + "/Silencer", "gunCapsule": gun + "/Capsule"}
+    character("BadGuy", "Enemy", "BadGuy", fields, looks, {}, hit="BulletHitBadGuy")
+
+
 def hostage():
     """The clerk a villain holds: unarmed; a shot at her freezes him (BulletHitHostage, whose villain
     a stage names). Her voice is her cry when he kills her (media/characters/MakeCharacterSounds.py)."""
@@ -409,3 +422,4 @@ if __name__ == "__main__":
     villain()
     hostage()
     pilot()
+    bad_guy()
