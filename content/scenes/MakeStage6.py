@@ -21,7 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import StageParts as shapes  # noqa: E402
-from StageParts import keys, vec, write  # noqa: E402
+from StageParts import camera_track, keys, vec, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SEQUENCES = os.path.join(HERE, "..", "sequences")
@@ -149,11 +149,6 @@ def alex():
 OPEN_LENGTH = 7.0
 CHECK_LENGTH = 8.0
 DEAD_LENGTH = 3.0
-
-
-def camera_track(name, positions, rotations):
-    return {"type": "TransformTrack", "name": name, "target": "CG/CGCamera", "interpolation": 1,
-            "positionKeys": keys(positions), "rotationKeys": keys(rotations)}
 
 
 def open6():

@@ -1,7 +1,8 @@
 """The pieces the stage scripts build their scenes and sequences from: vectors, materials, shapes
 of the engine's meshes (solid ones with a unit box collider and a bullet reaction), the rig every
 stage stands on (player, managers, cutscene rig with the stage's sequence players, controller),
-the opening's cutscene track, the key lists of transform tracks, and the document writer."""
+the opening's cutscene track, the cutscene camera's moves, the key lists of transform tracks, and
+the document writer."""
 import json
 
 
@@ -59,6 +60,12 @@ def opening_cut(name, length, lines):
                                      "fields": {"cgCam": "CG/CGCamera", "director": "CG/" + name,
                                                 "sceneRefDialogs": [{"time": t, "role": r, "words": w}
                                                                     for t, r, w in lines]}}]}
+
+
+def camera_track(name, positions, rotations):
+    """A smooth move of the cutscene camera through `positions` and `rotations` of (time, vector)."""
+    return {"type": "TransformTrack", "name": name, "target": "CG/CGCamera", "interpolation": 1,
+            "positionKeys": keys(positions), "rotationKeys": keys(rotations)}
 
 
 def keys(pairs):
