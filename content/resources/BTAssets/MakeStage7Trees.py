@@ -14,23 +14,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from MakeCharacterTrees import BT, task, write  # noqa: E402
+from StageTrees import cut, end, until  # noqa: E402
 
 BEAT_ALL_ENEMIES = 1
 SUCCESS, FAIL_BUS_DEAD = 1, 5
 BUS = [{"_dynamic": False, "name": "0:Bus"}]
 BOMBERS = [{"_dynamic": False, "name": "0:Bus/Bomber1"}, {"_dynamic": False, "name": "0:Bus/Bomber2"}]
-
-
-def until(condition):
-    return task(BT + "UntilSuccess", None, condition)
-
-
-def cut(name):
-    return task(BT + "PlayCG", {"cg": {"_dynamic": False, "name": "0:CG/" + name}, "waitUntilPlayDone": True})
-
-
-def end(result):
-    return task("CombatResult", {"_combatResultType": result})
 
 
 def killed(targets):
