@@ -84,7 +84,7 @@ void BM_StageLoad(benchmark::State& state) {
     state.SetIterationTime(took.count());
   }
 }
-BENCHMARK(BM_StageLoad)->Arg(2)->Arg(3)->Arg(4)->Arg(6)->Arg(7)->Arg(8)->Arg(10)->Arg(11)->Arg(12)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StageLoad)->Arg(2)->Arg(3)->Arg(4)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Arg(10)->Arg(11)->Arg(12)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A frame of play once the stage has run 600 frames (or the frames of the second argument).
 void BM_StageFrame(benchmark::State& state) {
@@ -94,7 +94,7 @@ void BM_StageFrame(benchmark::State& state) {
   const int64_t frames = bench::RunFrames(state, game.world, warm);
   state.counters["frames"] = static_cast<double>(frames);
 }
-BENCHMARK(BM_StageFrame)->Args({2, 0})->Args({3, 0})->Args({4, 0})->Args({6, 0})->Args({7, 0})->Args({8, 0})->Args({10, 0})->Args({12, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageFrame)->Args({2, 0})->Args({3, 0})->Args({4, 0})->Args({6, 0})->Args({7, 0})->Args({8, 0})->Args({9, 0})->Args({10, 0})->Args({12, 0})->Unit(benchmark::kMicrosecond);
 // The plaza's opening lasts 11 s: 25 s in, all sixteen commuters are out, for the next 10 s.
 BENCHMARK(BM_StageFrame)->Args({11, 1500})->Iterations(600)->Unit(benchmark::kMicrosecond);
 

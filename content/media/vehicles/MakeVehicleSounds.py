@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the vehicle sounds: a tyre squeal for a car braking, a car horn, the helicopter's rotor
-and the ring of a bullet off armoured glass, made here from noise and tones rather than recorded.
+"""Writes the vehicle sounds: a tyre squeal for a car braking, a car horn, the helicopter's rotor,
+the ring of a bullet off armoured glass and the rumble of a train, made here from noise and tones rather than recorded.
 
 Run from this directory: python3 MakeVehicleSounds.py
 The clips go to sounds/NAME.wav beside this script, where the vehicle templates name them.
@@ -58,7 +58,19 @@ def ring(seconds=0.4):
         yield 0.5 * math.exp(-t / 0.06) * (math.sin(2.0 * math.pi * 3100.0 * t) + 0.5 * math.sin(2.0 * math.pi * 4700.0 * t))
 
 
-SOUNDS = {"CarBrake": squeal, "CarHorn": horn, "HelicopterRotor": rotor, "GlassRing": ring}
+def rumble(seconds=1.0, seed=13):
+    """Low noise knocked by the wheels on the rail joints, to loop while the train runs."""
+    rng = random.Random(seed)
+    n = int(RATE * seconds)
+    low = 0.0
+    for i in range(n):
+        t = i / RATE
+        low += 0.05 * (rng.uniform(-1.0, 1.0) - low)
+        knock = 1.0 + 1.5 * math.exp(-((t * 4.0) % 1.0) / 0.03)
+        yield 0.7 * knock * low
+
+
+SOUNDS = {"CarBrake": squeal, "CarHorn": horn, "HelicopterRotor": rotor, "GlassRing": ring, "TrainRumble": rumble}
 
 
 def main():

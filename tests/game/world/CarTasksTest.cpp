@@ -31,7 +31,7 @@ class RunawayTruckStage : public PlayerWorld {
   RunawayTruckStage() {
     world.SetFrameDelta(1.0f / 60.0f);
     auto& loader = world.AddSystem<engine::SceneLoader>(world, content);
-    EXPECT_NE(loader.LoadScene("Stage9", engine::SceneLoadMode::ADDITIVE), nullptr);
+    EXPECT_NE(loader.LoadScene("VehicleShowcase", engine::SceneLoadMode::ADDITIVE), nullptr);
     engine::SceneObject* truck = world.Find("Truck");
     car = truck != nullptr ? truck->GetComponent<Car>() : nullptr;
     engine::SceneObject* hydrantObject = world.Find("Hydrant");
