@@ -19,38 +19,13 @@ character is still not alerted.
 Run: python3 MakeStage08Trees.py
 """
 import MakeCharacterTrees as trees
-from MakeCharacterTrees import BT, task, while_calm, write
+from MakeCharacterTrees import BT, end, killed, objects, selector, sequence, task, watch, while_calm, write
 
 SUCCESS, FAIL_PLAYER_DEAD = 1, 2  # combat results
 BEAT_ALL_ENEMIES = 1  # task type
 LEFT_CORNER, RIGHT_CORNER, UP_DOWN, CROUCH = 1, 2, 3, 4  # cover statuses
 WAVE1 = ["Rifleman1", "Rifleman2", "Rifleman3", "Rifleman4", "Pistolman"]
 WAVE2 = ["Rifleman5", "Rifleman6", "Grenadier", "RpgGunner"]
-
-
-def objects(names):
-    return [{"_dynamic": False, "name": "0:" + n} for n in names]
-
-
-def killed(names):
-    return task(BT + "IsKilled", {"targets": objects(names)})
-
-
-def watch(*conditions):
-    """Ends as soon as one condition holds, ending the watch of the others."""
-    return task(BT + "ParallelSelector", None, *[task(BT + "UntilSuccess", None, c) for c in conditions])
-
-
-def end(result):
-    return task("CombatResult", {"_combatResultType": result})
-
-
-def sequence(*children):
-    return task(BT + "Sequence", None, *children)
-
-
-def selector(*children):
-    return task(BT + "Selector", None, *children)
 
 
 def alerted():

@@ -12,7 +12,7 @@
 The characters restart their trees after every turn.
 Run: python3 MakeStage09Trees.py
 """
-from MakeCharacterTrees import BT, task, while_calm, write
+from MakeCharacterTrees import BT, end, killed, objects, selector, sequence, task, watch, while_calm, write
 
 SUCCESS, FAIL_PLAYER_DEAD = 1, 2  # combat results
 BEAT_ALL_ENEMIES, STOP_CAR = 1, 3  # task types
@@ -22,33 +22,8 @@ PATH = {"Gunman1": TRUCK + "/Gunman1", "Gunman2": TRUCK + "/Gunman2", "Gunman3":
         "RocketMan": TRUCK + "/RocketMan", "Driver": TRUCK + "/Driver"}
 
 
-def objects(names):
-    return [{"_dynamic": False, "name": "0:" + n} for n in names]
-
-
-def killed(names):
-    return task(BT + "IsKilled", {"targets": objects(names)})
-
-
-def watch(*conditions):
-    """Ends as soon as one condition holds, ending the watch of the others."""
-    return task(BT + "ParallelSelector", None, *[task(BT + "UntilSuccess", None, c) for c in conditions])
-
-
-def sequence(*children):
-    return task(BT + "Sequence", None, *children)
-
-
-def selector(*children):
-    return task(BT + "Selector", None, *children)
-
-
 def cut(name):
     return task(BT + "PlayCG", {"cg": {"_dynamic": False, "name": "0:CG/" + name}, "waitUntilPlayDone": True})
-
-
-def end(result):
-    return task("CombatResult", {"_combatResultType": result})
 
 
 def finish(task_type):
