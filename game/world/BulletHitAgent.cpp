@@ -20,6 +20,13 @@ Agent* BulletHitAgent::RootAgent() const {
   return root != nullptr ? root->GetComponent<Agent>() : nullptr;
 }
 
+void BulletHitAgent::StopCharacter(Npc& npc) {
+  npc.CloseAI();
+  if (ArrowMgr* arrows = ArrowMgr::Instance(); arrows != nullptr && npc.arrowType != ArrowType::NONE) {
+    arrows->HideArrow(npc.GetSceneObject());
+  }
+}
+
 Npc* BulletHitAgent::RootNpcNotHit() const {
   engine::SceneObject* root = rootObj.Get();
   Npc* npc = root != nullptr ? root->GetComponent<Npc>() : nullptr;
@@ -46,10 +53,7 @@ void BulletHitAgent::OnHit(engine::SceneObject& bullet, const engine::Vector3& h
   }
   Npc* npc = dynamic_cast<Npc*>(agent);
   if (npc == nullptr) return;
-  npc->CloseAI();
-  if (ArrowMgr* arrows = ArrowMgr::Instance(); arrows != nullptr && npc->arrowType != ArrowType::NONE) {
-    arrows->HideArrow(npc->GetSceneObject());
-  }
+  StopCharacter(*npc);
   if (npc->onAir || npc->alwayseRagDollOnHit) {
     UseRagDoll(*npc, bullet);
   } else {

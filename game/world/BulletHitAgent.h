@@ -25,6 +25,8 @@ class BulletHitAgent : public engine::CopyableComponent<BulletHitAgent, BulletHi
   void VisitFields(engine::FieldVisitor& v) override;
 
  protected:
+  // A character put down: its AI stops and its marker goes.
+  static void StopCharacter(Npc& npc);
   // The Agent on rootObj; null without one.
   Agent* RootAgent() const;
   // The root's Npc when it is present and not HIT yet; null otherwise.

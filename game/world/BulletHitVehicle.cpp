@@ -6,6 +6,7 @@
 #include "game/flow/UIFacadeComponent.h"
 #include "game/flow/messages/UIMessages.h"
 #include "game/world/BulletProp.h"
+#include "game/world/Npc.h"
 #include "game/world/Vehicle.h"
 
 void BulletHitVehicle::OnHit(engine::SceneObject& bullet, const engine::Vector3&, const engine::Vector3&) {
@@ -18,8 +19,12 @@ void BulletHitVehicle::OnHit(engine::SceneObject& bullet, const engine::Vector3&
   Send2UI(vehicle->maxHP > 0.0f ? vehicle->hp / vehicle->maxHP : 0.0f);
   if (vehicle->hp > 0.0f) return;
   vehicle->agentState = AgentState::HIT;
+  // The riders go down with their vehicle: a gunman on a wreck fires no more.
   for (const engine::Ref<Agent>& rider : _riders) {
-    if (Agent* a = rider.Get()) a->agentState = AgentState::HIT;
+    Agent* a = rider.Get();
+    if (a == nullptr) continue;
+    a->agentState = AgentState::HIT;
+    if (auto* npc = dynamic_cast<Npc*>(a)) StopCharacter(*npc);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The hit reaction of a vehicle: each bullet takes its power off the vehicle's hit points and the
-// craft bar shows what is left; at none the vehicle is HIT, and so is everyone riding it.
+// craft bar shows what is left; at none the vehicle is HIT, and so is everyone riding it (their AI
+// and markers off).
 #include <vector>
 
 #include "engine/core/Ref.h"

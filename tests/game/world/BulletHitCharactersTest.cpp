@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
+#include "framework/ai/BehaviorTreeAgent.h"
 #include "framework/motion/RagDoll.h"
 #include "game/flow/UIFacadeComponent.h"
 #include "game/flow/messages/UIMessages.h"
@@ -154,6 +155,10 @@ TEST_F(VehicleHitTest, EachBulletTakesItsPowerUntilTheVehicleAndItsRidersAreHit)
   EXPECT_EQ(vehicle->hp, 0.0f);
   EXPECT_EQ(npc->agentState, AgentState::HIT);
   EXPECT_EQ(passenger->agentState, AgentState::HIT);
+  // The character riding acts no more: a gunman on the wreck would fire on.
+  auto* tree = npc->GetComponent<Daruvex::AI::BT::BehaviorTreeAgent>();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_FALSE(tree->Enabled());
   // A wreck takes no more hits and tells the bar nothing.
   Hit(*reaction, AgentType::PLAYER, 30.0f);
   EXPECT_EQ(sent.size(), 4u);
