@@ -59,32 +59,6 @@ def while_calm(body):
     return task(BT + "While", None, task(BT + "Inverter", None, task(BT + "InAlert")), body)
 
 
-# The stage controllers' building blocks.
-def objects(names):
-    return [{"_dynamic": False, "name": "0:" + n} for n in names]
-
-
-def killed(names):
-    return task(BT + "IsKilled", {"targets": objects(names)})
-
-
-def watch(*conditions):
-    """Ends as soon as one condition holds, ending the watch of the others."""
-    return task(BT + "ParallelSelector", None, *[task(BT + "UntilSuccess", None, c) for c in conditions])
-
-
-def sequence(*children):
-    return task(BT + "Sequence", None, *children)
-
-
-def selector(*children):
-    return task(BT + "Selector", None, *children)
-
-
-def end(result):
-    return task("CombatResult", {"_combatResultType": result})
-
-
 # The fight: fire while there is a line to the target; without one the turn ends and the next asks again.
 FIGHT = while_alerted(task("MyShoot"))
 BACK_TO_POST = while_calm(task("MyGuard", {"arriveDistance": 0.3}))

@@ -19,7 +19,8 @@ character is still not alerted.
 Run: python3 MakeStage08Trees.py
 """
 import MakeCharacterTrees as trees
-from MakeCharacterTrees import BT, end, killed, objects, selector, sequence, task, watch, while_calm, write
+from MakeCharacterTrees import BT, task, while_calm, write
+from StageTrees import cut, end, killed, objects, selector, sequence, watch
 
 SUCCESS, FAIL_PLAYER_DEAD = 1, 2  # combat results
 BEAT_ALL_ENEMIES = 1  # task type
@@ -40,7 +41,7 @@ def stage08():
         watch(killed(["Player"]), killed(WAVE1 + WAVE2)),
         selector(player_dead(), sequence(task("FinishTask", {"_taskType": BEAT_ALL_ENEMIES}), end(SUCCESS))))
     root = sequence(
-        task(BT + "PlayCG", {"cg": {"_dynamic": False, "name": "0:CG/Open8"}, "waitUntilPlayDone": True}),
+        cut("Open8"),
         task("CallNpc", {"npcList": objects(WAVE1)}),
         watch(killed(["Player"]), killed(WAVE1)),
         selector(player_dead(), second_wave))

@@ -1,5 +1,6 @@
 """The pieces the stage controllers' trees are made of: a condition waited for, a cutscene played
-from the cutscene rig, and the stage's result sent."""
+from the cutscene rig, and the stage's result sent; the scene's objects named, their deaths
+watched, and the composites."""
 from MakeCharacterTrees import BT, task
 
 
@@ -13,3 +14,24 @@ def cut(name, wait=True):
 
 def end(result):
     return task("CombatResult", {"_combatResultType": result})
+
+
+def objects(names):
+    return [{"_dynamic": False, "name": "0:" + n} for n in names]
+
+
+def killed(names):
+    return task(BT + "IsKilled", {"targets": objects(names)})
+
+
+def watch(*conditions):
+    """Ends as soon as one condition holds, ending the watch of the others."""
+    return task(BT + "ParallelSelector", None, *[until(c) for c in conditions])
+
+
+def sequence(*children):
+    return task(BT + "Sequence", None, *children)
+
+
+def selector(*children):
+    return task(BT + "Selector", None, *children)
