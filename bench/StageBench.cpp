@@ -8,8 +8,9 @@
 // after the opening), 10 (the coast road: four cars under the convoy tree, the helicopter on its
 // path, three characters riding; no navigation mesh), 11 (the station plaza: sixteen commuters
 // streaming out to the streets, measured once all are out), 12 (the glass tower: the elevator
-// riding on under the opening with the boss, Henry on his terrace). Each has the player, the
-// stage's managers, the cutscene rig and the stage controller's tree.
+// riding on under the opening with the boss, Henry on his terrace), 13 (the bank job: three robbers
+// running for the van once the opening is over, five bystanders, the side street's traffic). Each
+// has the player, the stage's managers, the cutscene rig and the stage controller's tree.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -84,7 +85,7 @@ void BM_StageLoad(benchmark::State& state) {
     state.SetIterationTime(took.count());
   }
 }
-BENCHMARK(BM_StageLoad)->Arg(2)->Arg(3)->Arg(4)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Arg(10)->Arg(11)->Arg(12)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StageLoad)->Arg(2)->Arg(3)->Arg(4)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Arg(10)->Arg(11)->Arg(12)->Arg(13)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A frame of play once the stage has run 600 frames (or the frames of the second argument).
 void BM_StageFrame(benchmark::State& state) {
@@ -94,7 +95,7 @@ void BM_StageFrame(benchmark::State& state) {
   const int64_t frames = bench::RunFrames(state, game.world, warm);
   state.counters["frames"] = static_cast<double>(frames);
 }
-BENCHMARK(BM_StageFrame)->Args({2, 0})->Args({3, 0})->Args({4, 0})->Args({6, 0})->Args({7, 0})->Args({8, 0})->Args({9, 0})->Args({10, 0})->Args({12, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageFrame)->Args({2, 0})->Args({3, 0})->Args({4, 0})->Args({6, 0})->Args({7, 0})->Args({8, 0})->Args({9, 0})->Args({10, 0})->Args({12, 0})->Args({13, 0})->Unit(benchmark::kMicrosecond);
 // The plaza's opening lasts 11 s: 25 s in, all sixteen commuters are out, for the next 10 s.
 BENCHMARK(BM_StageFrame)->Args({11, 1500})->Iterations(600)->Unit(benchmark::kMicrosecond);
 
