@@ -20,7 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import StageParts as shapes  # noqa: E402
-from StageParts import keys, vec, write  # noqa: E402
+from StageParts import camera_track, keys, vec, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SEQUENCES = os.path.join(HERE, "..", "sequences")
@@ -94,11 +94,6 @@ LEAVE_TIME = 6.0     # Henry walks out
 WAIT_END = 14.0      # the elevator goes on up
 OPEN_LENGTH = 24.0   # at the roof: the boss is away
 DEAD_LENGTH = 3.0
-
-
-def camera_track(name, positions, rotations):
-    return {"type": "TransformTrack", "name": name, "target": "CG/CGCamera", "interpolation": 1,
-            "positionKeys": keys(positions), "rotationKeys": keys(rotations)}
 
 
 def open12():
