@@ -8,6 +8,7 @@ drive per car: Traffic1.json ...), Escape.json and Arrest.json.
 - Three robbers (Soldier.json, with pistols and money bags that burst into notes when shot) run
   from the bank's side door to the car's three doors ("Street/RobberCar/Door1" ...). Each door lies
   on a line from the player, so that a robber runs straight away from the scope.
+- Five bystanders at the square's edges, sent down by the player's shots.
 - Their doubles play the opening; the robbers stay hidden until it ends.
 - "StageController", whose tree (BTAssets/Stage13, MakeStage13Trees.py) decides the result.
 Run: python3 MakeStage13.py
@@ -89,9 +90,18 @@ def double(i):
             "transform": {"position": vec((-8.0 + i, 0.0, 20.0)), "rotation": vec((0.0, 90.0, 0.0))}}
 
 
-def civilian(name, at, yaw):
+# The bystanders on the square's edges, away from the robbers' lines: (name, place, yaw, on duty
+# CALL_PHONE 4 or TALK 1, at a shot COWER 1 or LAY_DOWN 3). A shot sends them down.
+BYSTANDERS = [("Clerk", (-7.0, 0.0, 12.0), 120.0, 4, 3), ("Passer", (7.0, 0.0, 8.0), 200.0, 1, 1),
+              ("Tourist", (7.5, 0.0, 9.0), 20.0, 1, 1), ("Courier", (-7.5, 0.0, 30.0), 90.0, 4, 3),
+              ("Guard", (-8.5, 0.0, 15.0), 80.0, 1, 1)]
+
+
+def civilian(name, at, yaw, duty, combat):
     return {"template": "Civilian", "name": name,
-            "transform": {"position": vec(at), "rotation": vec((0.0, yaw, 0.0))}}
+            "transform": {"position": vec(at), "rotation": vec((0.0, yaw, 0.0))},
+            "overrides": [{"path": ".", "component": "Civilian",
+                           "fields": {"_dutyIdleType": duty, "_combatIdleType": combat}}]}
 
 
 def bank():
@@ -119,7 +129,7 @@ def street():
                for i, colour in enumerate(("Van", "Door", "Column", "Tower"))]
     children = ground + bank() + traffic + [robber_car(), floor_moneys(), money_air()]
     children += [robber(i + 1, x) for i, x in enumerate(DOORS_X)] + [double(i) for i in range(1, 4)]
-    children += [civilian("Clerk", (-7.0, 0.0, 12.0), 120.0), civilian("Passer", (6.0, 0.0, 8.0), 200.0)]
+    children += [civilian(*b) for b in BYSTANDERS]
     return [{"name": "Street", "components": [{"type": "NavigationSurface"}], "children": children}]
 
 
@@ -183,7 +193,9 @@ def arrest():
 
 def scene():
     drives = ["Traffic%d" % i for i in range(1, 5)]
-    stage = shapes.rig(PLAYER_AT, MIDDAY, ["Open13", "RandomVehicles", "Escape", "Arrest"] + drives, "Stage13")
+    heard = {"shotEffect": {"affectedNpc": ["Street/" + b[0] for b in BYSTANDERS]}}
+    stage = shapes.rig(PLAYER_AT, MIDDAY, ["Open13", "RandomVehicles", "Escape", "Arrest"] + drives, "Stage13",
+                       player_fields=heard)
     # The final shot looks down the square at the van.
     stage[2]["overrides"].append({"path": "FinalVCam", "transform": {
         "position": vec((6.0, 4.0, 24.0)), "rotation": vec((12.0, -20.0, 0.0))}})
