@@ -27,7 +27,7 @@ COLOURS = {"Rock": (0.48, 0.44, 0.40), "Granite": (0.36, 0.35, 0.36), "Grass": (
 PLAYER_AT = (0.0, 1.6, -40.0)  # the scope's height above the player's ledge
 RIDGE_Y = 6.0                   # the far ledge's walking height
 RIDGE_Z = 42.0
-SNIPER_AT = (-6.0, RIDGE_Y, RIDGE_Z - 1.0)
+SNIPER_AT = (-4.0, RIDGE_Y, RIDGE_Z + 1.0)  # behind his hides, standing
 PRONE, UP_DOWN = 5, 3
 # The hides: (name, position, cover status); all face the player (yaw 180).
 HIDES = [("HideA", (-8.0, RIDGE_Y, RIDGE_Z), PRONE), ("HideB", (0.0, RIDGE_Y, RIDGE_Z), UP_DOWN),
@@ -46,7 +46,7 @@ def block(name, center, size, colour, solid=True, rotation=None):
 def terrain():
     parts = [block("Valley", (0.0, -0.5, 0.0), (120.0, 1.0, 140.0), "Grass"),
              block("Slope", (0.0, RIDGE_Y / 2 - 1.0, RIDGE_Z + 4.0), (60.0, RIDGE_Y, 14.0), "Scree",
-                   rotation=(-8.0, 0.0, 0.0)),
+                   rotation=(-8.0, 0.0, 0.0), solid=False),
              block("Peak", (0.0, 18.0, RIDGE_Z + 22.0), (90.0, 36.0, 10.0), "Granite"),
              block("PeakSnow", (0.0, 36.2, RIDGE_Z + 22.0), (90.0, 0.6, 10.2), "Snow", solid=False),
              block("PlayerRock", (0.0, 0.5, PLAYER_AT[2] + 1.6), (3.0, 1.0, 1.2), "Rock")]
@@ -55,12 +55,15 @@ def terrain():
 
 def ridge():
     """The far ledge the sniper walks on, with what each hide lies behind."""
-    parts = [block("Ledge", (0.0, RIDGE_Y - 0.5, RIDGE_Z), (40.0, 1.0, 8.0), "Scree")]
+    # The hides lie at the ledge's lip: further back its edge would cut a lying man's line.
+    parts = [block("Ledge", (0.0, RIDGE_Y - 0.5, RIDGE_Z + 3.2), (40.0, 1.0, 8.0), "Scree")]
+    # The hides' rocks only hide him from view: solid, they would cut his own line to the player
+    # (a man lying or crouching behind them looks from below their top).
     for name, (x, y, z), status in HIDES:
         if status == PRONE:
-            parts.append(block(name + "Lip", (x, y + 0.25, z - 1.0), (2.0, 0.5, 0.6), "Rock"))
+            parts.append(block(name + "Lip", (x, y + 0.15, z - 0.4), (2.0, 0.3, 0.4), "Rock", solid=False))
         else:
-            parts.append(block(name + "Boulder", (x, y + 0.55, z - 1.0), (2.4, 1.1, 0.8), "Granite"))
+            parts.append(block(name + "Boulder", (x, y + 0.55, z - 0.5), (2.4, 1.1, 0.6), "Granite", solid=False))
     return {"name": "Ridge", "components": [{"type": "NavigationSurface"}], "children": parts}
 
 

@@ -8,14 +8,15 @@
 - Stage05Sniper.xml, the sniper: alerted and with a line to the player, single shots for four
   seconds, then a crawl to another hide; alerted without a line, a crawl to a hide; calm, three
   seconds of taking aim (his ALERT marker, the player's cue to duck) before he is alerted. A player
-  who keeps in cover is given five to ten seconds before the sniper stops waiting for him.
+  who keeps in cover is given five to ten seconds before the sniper lets him go and takes aim
+  again.
 Run: python3 MakeStage5Trees.py
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from MakeCharacterTrees import BT, task, while_calm, write  # noqa: E402
+from MakeCharacterTrees import BT, task, write  # noqa: E402
 from StageTrees import cut, end, until  # noqa: E402
 
 BEAT_TARGET = 2
@@ -46,9 +47,13 @@ def sniper():
     fire = task(BT + "Sequence", None, task(BT + "InAlert", waiting), task(BT + "TargetInLine"),
                 task("MyShootSingle", {"_time": 4.0}), task("MySeek", {"crouch": True}))
     # Prone moves would crawl at no speed: every move is made crouching.
-    relocate = task(BT + "Sequence", None, task(BT + "InAlert"), task("MySeek", {"crouch": True}))
-    write("Stage05Sniper", task(BT + "Selector", None, fire, relocate, while_calm(task("MakeAlert", {"_callDelay": 3.0}))),
-          True)
+    relocate = task(BT + "Sequence", None, task(BT + "InAlert", waiting), task("MySeek", {"crouch": True}))
+    # Calm, one call at a time: the call ends the turn a moment after it is made, so a player who
+    # was let go while in cover is looked for again (a held call would never call twice).
+    calm = task(BT + "Sequence", None, task(BT + "Inverter", None, task(BT + "InAlert", waiting)),
+                task(BT + "Repeater", {"time": 3.2, "returnStatusOnExpire": 1},
+                     task("MakeAlert", {"_callDelay": 3.0})))
+    write("Stage05Sniper", task(BT + "Selector", None, fire, relocate, calm), True)
 
 
 if __name__ == "__main__":
