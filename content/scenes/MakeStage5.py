@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import StageParts as shapes  # noqa: E402
-from StageParts import keys, vec, write  # noqa: E402
+from StageParts import camera_track, vec, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SEQUENCES = os.path.join(HERE, "..", "sequences")
@@ -87,11 +87,6 @@ def sniper():
 
 OPEN_LENGTH = 8.0
 DEAD_LENGTH = 3.0
-
-
-def camera_track(name, positions, rotations):
-    return {"type": "TransformTrack", "name": name, "target": "CG/CGCamera", "interpolation": 1,
-            "positionKeys": keys(positions), "rotationKeys": keys(rotations)}
 
 
 def open5():
