@@ -83,7 +83,11 @@ TEST_F(NpcTest, ShootAsksTheAnimatorToFireFromTheCurrentCover) {
   // The rifle's timings from a crouching cover.
   ASSERT_NE(soldier.ShootData(), nullptr);
   EXPECT_FLOAT_EQ(soldier.ShootData()->minCD, 1.4f);
+  // The sniper's own, slower timings; an unarmed character has none.
   soldier.weaponType = WeaponType::SNIPER;
+  ASSERT_NE(soldier.ShootData(), nullptr);
+  EXPECT_FLOAT_EQ(soldier.ShootData()->minCD, 2.5f);
+  soldier.weaponType = WeaponType::NONE;
   EXPECT_EQ(soldier.ShootData(), nullptr);
 }
 
