@@ -1,5 +1,6 @@
 // A stage as the game runs it headless: the start-up scene's services and screens, then a stage
-// loaded with its navigation mesh, then frames of play. The argument is the stage: 2 (the lobby:
+// loaded with its navigation mesh, then frames of play. The argument is the stage: 1 (the harbour:
+// Henry and Frank at their meeting, three bodyguards at their posts), 2 (the lobby:
 // the gunman, his hostage, three customers, the security camera and the two cutscenes' rig), 3 (the
 // silent yard: six guards at their posts, rounds and strolls and the dog, all sensing), 4 (the
 // crossroads: four cars round the block, Henry and four people on the pavements), 5 (the
@@ -86,7 +87,7 @@ void BM_StageLoad(benchmark::State& state) {
     state.SetIterationTime(took.count());
   }
 }
-BENCHMARK(BM_StageLoad)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Arg(10)->Arg(11)->Arg(12)->Arg(13)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StageLoad)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Arg(10)->Arg(11)->Arg(12)->Arg(13)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A frame of play once the stage has run 600 frames (or the frames of the second argument).
 void BM_StageFrame(benchmark::State& state) {
@@ -96,7 +97,7 @@ void BM_StageFrame(benchmark::State& state) {
   const int64_t frames = bench::RunFrames(state, game.world, warm);
   state.counters["frames"] = static_cast<double>(frames);
 }
-BENCHMARK(BM_StageFrame)->Args({2, 0})->Args({3, 0})->Args({4, 0})->Args({5, 0})->Args({6, 0})->Args({7, 0})->Args({8, 0})->Args({9, 0})->Args({10, 0})->Args({12, 0})->Args({13, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageFrame)->Args({1, 0})->Args({2, 0})->Args({3, 0})->Args({4, 0})->Args({5, 0})->Args({6, 0})->Args({7, 0})->Args({8, 0})->Args({9, 0})->Args({10, 0})->Args({12, 0})->Args({13, 0})->Unit(benchmark::kMicrosecond);
 // The plaza's opening lasts 11 s: 25 s in, all sixteen commuters are out, for the next 10 s.
 BENCHMARK(BM_StageFrame)->Args({11, 1500})->Iterations(600)->Unit(benchmark::kMicrosecond);
 

@@ -97,7 +97,7 @@ struct RandomStage {
   int stage;
   unsigned seed;
 };
-constexpr RandomStage kRandomStages[] = {{2, 2027}, {3, 3031}, {4, 4031}, {5, 5031}, {6, 6031}, {7, 7031}, {8, 8031}, {9, 9031}, {10, 10031}, {11, 1131}, {12, 12031}, {13, 13031}};
+constexpr RandomStage kRandomStages[] = {{1, 1031}, {2, 2027}, {3, 3031}, {4, 4031}, {5, 5031}, {6, 6031}, {7, 7031}, {8, 8031}, {9, 9031}, {10, 10031}, {11, 1131}, {12, 12031}, {13, 13031}};
 
 void PrintTo(const RandomStage& s, std::ostream* out) { *out << "stage " << s.stage << ", seed " << s.seed; }
 

@@ -51,7 +51,7 @@ class StageRigContentTest : public stagetest::StageWorld {
 };
 
 // The stages built on the rig so far.
-constexpr int kRigStages[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+constexpr int kRigStages[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 
 TEST_F(StageRigContentTest, EveryStageOnTheRigLoadsItWithoutAnError) {
   for (int stage : kRigStages) {
