@@ -18,6 +18,13 @@ class InStageRoad : public InStageWorld {
     Click(Now() + 0.2, SelectButton("BtnEnter"));
     ASSERT_TRUE(RunUntilScene(stage, 5.0f));
     world->Step();
+    // Past the stage's opening and, on the first visit, its guide.
+    Click(Now() + 0.5, ScreenPath(UIType::VIEW_CG, "BtnSkip"));
+    RunFor(1.0f);
+    if (IsOpen(UIType::VIEW_GUIDE)) {
+      Click(Now() + 0.1, ScreenPath(UIType::VIEW_GUIDE, "Blackboard/BtnClose"));
+      RunFor(0.5f);
+    }
     ASSERT_TRUE(IsOpen(UIType::VIEW_COMBAT));
     EXPECT_TRUE(Shown(UIType::VIEW_COMBAT, ""));
     EXPECT_FALSE(IsOpen(UIType::VIEW_LOADING));

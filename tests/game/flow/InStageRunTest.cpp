@@ -1,7 +1,7 @@
 // The combat display as a player's run sees it: the executable on the shipped content with the
-// scripted input of tests/fixtures/in_stage_home.script (into stage 1, the task list opened and
-// closed, then Home), headless by its trace and saved record, and in a window under Xvfb by a
-// screenshot of the task list over the combat display.
+// scripted input of tests/fixtures/in_stage_home.script (into stage 1, its opening skipped and its
+// guide closed, the task list opened and closed, then Home), headless by its trace and saved
+// record, and in a window under Xvfb by a screenshot of the task list over the combat display.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -42,16 +42,24 @@ class InStageRun : public ::testing::Test {
 TEST_F(InStageRun, HomeLeavesTheStageForTheSelectionWithNothingPassed) {
   const auto [code, err] = Run("", "--headless");
   ASSERT_EQ(code, 0) << err;
-  EXPECT_EQ(err,
+  // The messages alone: the INFO lines (the stage's words, its navigation mesh's build time) vary.
+  std::istringstream in(err);
+  std::string messages;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("INFO ", 0) != 0) messages += line + "\n";
+  }
+  EXPECT_EQ(messages,
             "scene Startup 0\nmsg SPLASH_COMPLETED\nscene MainMenu 14\nmsg ENTER_SELECT_STAGE\nscene SelectStage 15\n"
-            "msg ENTER_STAGE\nscene Stage1 1\nmsg QUERY_MOBILE_BUTTONS_GROUP\nmsg QUERY_CRAFT\nmsg QUERY_TASK\n"
+            "msg ENTER_STAGE\nscene Stage1 1\nmsg QUERY_MOBILE_BUTTONS_GROUP\nmsg QUERY_CRAFT\nmsg BEGIN_CG\nmsg SKIP_CG\n"
+            "msg DISPLAY_STAGE_NAME\nmsg SPEAK_WORDS HENRY\nmsg SPEAK_WORDS PLAYER\nmsg SPEAK_WORDS HENRY\nmsg END_CG\n"
+            "msg OPEN_GUIDE GUIDE_SHOOT\nmsg FINISH_GUIDE GUIDE_SHOOT\nmsg QUERY_TASK\n"
             "msg ENTER_SELECT_STAGE\nscene SelectStage 15\nquit\n");
   EXPECT_NE(Saved().find(R"({\"stageIdx\":1,\"stageIdxReachable\":1,)"), std::string::npos) << Saved();
 }
 
 TEST_F(InStageRun, UnderXvfbTheTaskListShowsOverTheCombatDisplay) {
   if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'", "--screenshot-at 12.5 tasks.png");
+  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'", "--screenshot-at 13.5 tasks.png");
   ASSERT_EQ(code, 0) << err;
   EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
   int w = 0, h = 0, channels = 0;
@@ -68,7 +76,9 @@ TEST_F(InStageRun, UnderXvfbTheTaskListShowsOverTheCombatDisplay) {
   EXPECT_TRUE(dark(at(30, 80))) << "Tasks";
   EXPECT_TRUE(dark(at(1250, 80))) << "Home";
   EXPECT_TRUE(dark(at(1090, 580))) << "Aim";
-  EXPECT_FALSE(dark(at(930, 580))) << "no Dodge";
+  // The stage shows through where Dodge would be: not the colour of the Aim button's face.
+  const auto near = [](Rgb a, Rgb b) { return std::abs(a.r - b.r) < 6 && std::abs(a.g - b.g) < 6 && std::abs(a.b - b.b) < 6; };
+  EXPECT_FALSE(near(at(930, 580), at(1090, 580))) << "no Dodge";
   EXPECT_TRUE(dark(at(360, 500))) << "task list";
   for (int y : {215, 277}) {
     const Rgb box = at(385, y);

@@ -55,6 +55,8 @@ class InStageWorld : public FlowWorld {
   FakePlayer* EnterStage(int stageIdx, int cover) {
     StartGame(stageIdx);
     loader->LoadScene(stageIdx);
+    // The screens are tested on their own: the stage's controller would play its opening over them.
+    if (engine::SceneObject* controller = world->Find("StageController")) controller->SetActive(false);
     world->Step();
     FakePlayer* player = nullptr;
     engine::SceneObject* object = UI().PlayerObject();
