@@ -22,6 +22,7 @@ TEST_F(CombatDisplayPlayer, AimShootAndWatchFromTheButtons) {
   StartGame(1);
   engine::LogCapture log;
   loader->LoadScene(1);
+  SilenceStageController();
   world->Step();
   ViewOf(UIType::VIEW_COMBAT)->Open(false);
   world->Step();

@@ -52,11 +52,15 @@ class InStageWorld : public FlowWorld {
   }
   // The stage's scene loaded straight, a fake player's controls added (without them when `cover`
   // is negative), and the combat display opened as the stage load opens it.
+  // The screens are tested on their own: the stage's controller would play its opening over them.
+  void SilenceStageController() {
+    if (engine::SceneObject* controller = world->Find("StageController")) controller->SetActive(false);
+  }
+
   FakePlayer* EnterStage(int stageIdx, int cover) {
     StartGame(stageIdx);
     loader->LoadScene(stageIdx);
-    // The screens are tested on their own: the stage's controller would play its opening over them.
-    if (engine::SceneObject* controller = world->Find("StageController")) controller->SetActive(false);
+    SilenceStageController();
     world->Step();
     FakePlayer* player = nullptr;
     engine::SceneObject* object = UI().PlayerObject();
