@@ -16,20 +16,32 @@
 namespace {
 
 // A copy of the shipped content whose stage 1 also holds the data registry (the start-up scene's)
-// and a dark wall 25 units ahead of the scope.
+// and a dark wall 25 units ahead of the scope, without the stage's controller (its opening would take the
+// view).
 std::filesystem::path ScopeContent(const std::filesystem::path& dir) {
   const std::filesystem::path source = std::filesystem::path(VORLAT_SOURCE_DIR) / "content";
   const std::filesystem::path content = dir / "content";
   std::filesystem::copy(source, content, std::filesystem::copy_options::recursive);
   engine::Json scene = engine::Json::parse(std::ifstream(content / "scenes" / "Stage1.json"));
+  engine::Json& objects = scene["objects"];
+  for (auto it = objects.begin(); it != objects.end();) {
+    it = (it->contains("name") && (*it)["name"] == "StageController") ? objects.erase(it) : it + 1;
+  }
   const engine::Json startup = engine::Json::parse(std::ifstream(content / "scenes" / "Startup.json"));
   for (const engine::Json& o : startup["objects"]) {
     if (o["name"] == "AssetDataMgr") scene["objects"].push_back(o);
   }
-  scene["objects"].push_back(engine::Json::parse(R"({"name": "Wall",
+  engine::Json wall = engine::Json::parse(R"({"name": "Wall",
     "transform": {"position": {"x": 0, "y": 1.6, "z": 15}, "scale": {"x": 30, "y": 12, "z": 1}},
     "components": [{"type": "BoxCollider"}, {"type": "MeshFilter", "fields": {"mesh": "Cube"}},
-                   {"type": "MeshRenderer", "fields": {"materials": [{"color": "#2E4A2EFF"}]}}]})"));
+                   {"type": "MeshRenderer", "fields": {"materials": [{"color": "#2E4A2EFF"}]}}]})");
+  // 25 units ahead of the player, at the height of the scope.
+  for (const engine::Json& o : scene["objects"]) {
+    if (o.value("template", "") != "Player") continue;
+    const engine::Json& at = o["transform"]["position"];
+    wall["transform"]["position"] = {{"x", at["x"]}, {"y", at["y"]}, {"z", at["z"].get<double>() + 25.0}};
+  }
+  scene["objects"].push_back(wall);
   std::ofstream(content / "scenes" / "Stage1.json") << scene.dump(1);
   return content;
 }
