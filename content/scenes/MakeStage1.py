@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import StageParts as shapes  # noqa: E402
-from StageParts import keys, vec, write  # noqa: E402
+from StageParts import camera_track, vec, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SEQUENCES = os.path.join(HERE, "..", "sequences")
@@ -99,11 +99,6 @@ def guard(name, at, yaw):
 
 OPEN_LENGTH = 7.0
 END_LENGTH = 3.0
-
-
-def camera_track(name, positions, rotations):
-    return {"type": "TransformTrack", "name": name, "target": "CG/CGCamera", "interpolation": 1,
-            "positionKeys": keys(positions), "rotationKeys": keys(rotations)}
 
 
 def open1():
