@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -17,6 +18,15 @@ namespace {
 
 std::string Where(const engine::SceneObject* context) {
   return "cutscene '" + (context != nullptr ? context->Name() : std::string("?")) + "': ";
+}
+
+// Words that already end their sentence get no second stop in the log ("Go!" not "Go!.").
+bool EndsWithStop(std::string_view words) {
+  constexpr std::string_view stops[] = {".", "!", "?", "\u2026", "\u3002", "\uFF01", "\uFF1F"};
+  for (std::string_view stop : stops) {
+    if (words.ends_with(stop)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -104,7 +114,9 @@ void CutsceneClipBehaviour::SpeakDueLines(double t) {
     const Dialog line = std::move(_dialogs.front());
     _dialogs.pop_front();
     // The words are an argument, never part of the format: braces in them stay as written.
-    engine::Log::Info(std::string(ToString(line.role)) + fmt::format(" say: {0}.", line.words), Context());
+    engine::Log::Info(std::string(ToString(line.role)) +
+                          fmt::format(" say: {0}{1}", line.words, EndsWithStop(line.words) ? "" : "."),
+                      Context());
     MsgSpeakWords* msg = MsgSpeakWords::pool.Get();
     msg->roleType = line.role;
     msg->words = line.words;

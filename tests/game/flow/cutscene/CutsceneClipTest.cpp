@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
@@ -63,6 +65,39 @@ TEST_F(CutsceneClip, LinesAreSpokenInListOrderOnceTheirTimeHasCome) {
       EvaluateAt(c.frameTimes[f]);
       EXPECT_EQ(spoken, c.spokenPerFrame[f]) << "frame at " << c.frameTimes[f];
     }
+  }
+}
+
+// The logged line ends in one stop: words that end their own sentence get no second one.
+TEST_F(CutsceneClip, ALineIsLoggedWithOneStop) {
+  struct Case {
+    const char* words;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"Cover me", "HENRY say: Cover me."},
+      {"Cover me.", "HENRY say: Cover me."},
+      {"Nobody moves!", "HENRY say: Nobody moves!"},
+      {"Who's there?", "HENRY say: Who's there?"},
+      {"Wait...", "HENRY say: Wait..."},
+      {"Wait\u2026", "HENRY say: Wait\u2026"},
+      {"Stop, now", "HENRY say: Stop, now."},
+      {"{0}!", "HENRY say: {0}!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words);
+    EnterCutsceneStage();
+    auto clip = std::make_unique<ClipAssetCutsceneTest>(Steps(false, false, false, true, false));
+    clip->sceneRefDialogs = {Line(0.5, RoleType::HENRY, c.words)};
+    director->updateMode = engine::DirectorUpdateMode::MANUAL;
+    PlayClip(std::move(clip), 4.0);
+    engine::LogCapture log;
+    EvaluateAt(0.5);
+    std::vector<std::string> lines;
+    for (const engine::LogEntry& e : log.Entries()) {
+      if (e.kind == engine::LogKind::INFO && e.text.find(" say: ") != std::string::npos) lines.push_back(e.text);
+    }
+    EXPECT_EQ(lines, std::vector<std::string>{c.logged});
   }
 }
 
