@@ -1,9 +1,14 @@
 #include "game/world/BulletHitProps.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/world/BulletProp.h"
 #include "game/world/Npc.h"
 #include "game/world/NpcAnimatorParams.h"
@@ -14,6 +19,20 @@ namespace {
 engine::SceneObject& Burst(engine::World& world, const engine::SceneObject& original, const engine::Vector3& pos,
                            const engine::Vector3& forward, engine::Transform* parent) {
   return world.Instantiate(original, pos, engine::LookRotation(forward), parent);
+}
+
+// Seconds until every particle of a one-shot effect has died: the longest emission plus its
+// particles' lifetime. None when the effect loops or has no particles, and so has no end of its own.
+std::optional<float> EffectLength(const engine::SceneObject& effect) {
+  std::vector<engine::ParticleSystem*> systems;
+  effect.GetComponentsInChildren(systems);
+  if (systems.empty()) return std::nullopt;
+  float length = 0.0f;
+  for (const engine::ParticleSystem* system : systems) {
+    if (system->loop) return std::nullopt;
+    length = std::max(length, system->duration + system->startLifetime);
+  }
+  return length;
 }
 
 }  // namespace
@@ -101,7 +120,11 @@ void BulletHitBossHelicopter::VisitFields(engine::FieldVisitor& v) {
 void BulletHitEarthMound::OnHit(engine::SceneObject& bullet, const engine::Vector3& hitPoint, const engine::Vector3& hitNormal) {
   const BulletProp* prop = PropOf(bullet);
   if (prop == nullptr || prop->weaponType != WeaponType::RPG) return;
-  if (_explosionTemplate) Burst(GetWorld(), *_explosionTemplate, hitPoint, hitNormal, &GetTransform());
+  if (_explosionTemplate) {
+    engine::SceneObject& burst = Burst(GetWorld(), *_explosionTemplate, hitPoint, hitNormal, &GetTransform());
+    // Every rocket on the mound makes one; a burst that has played out goes, so they do not pile up.
+    if (const std::optional<float> length = EffectLength(burst)) GetWorld().Destroy(burst, *length);
+  }
   _audioSource = GetSceneObject().GetComponentInParent<engine::AudioSource>();
   if (engine::AudioSource* audio = _audioSource.Get(); audio != nullptr && _explosionSound) {
     audio->PlayOneShot(_explosionSound);

@@ -93,7 +93,7 @@ TEST_F(QuarryStageTest, TheSecondWaveClimbsTheLaddersAndLeapsTheGap) {
 }
 
 // Ducked behind the berm, the player is safe from the rocket gunner: the rocket strikes the berm,
-// which throws up its earth; a rifle bullet into it raises no burst.
+// which throws up its earth for a moment; a rifle bullet into it raises no burst.
 TEST_F(QuarryStageTest, ARocketAtTheDuckedPlayerBlowsUpTheBermAndABulletDoesNot) {
   player->DodgeIn();
   RunFor(1.0f);
@@ -114,6 +114,8 @@ TEST_F(QuarryStageTest, ARocketAtTheDuckedPlayerBlowsUpTheBermAndABulletDoesNot)
   RunFor(2.0f);
   EXPECT_EQ(Bursts(), 1);
   EXPECT_EQ(player->agentState, AgentState::DODGE);
+  RunFor(2.5f);
+  EXPECT_EQ(Bursts(), 0) << "the earth has settled";
   EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0) << Errors(log);
 }
 

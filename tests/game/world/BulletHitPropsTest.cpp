@@ -8,6 +8,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/sequence/SequenceAsset.h"
 #include "game/world/BulletHitCutscenes.h"
 #include "game/world/BulletHitProps.h"
@@ -43,6 +44,21 @@ class BulletHitPropsTest : public HitWorld {
     director.SetSequence(asset);
     director.played.AddListener([&plays](engine::SequenceDirector&) { ++plays; });
     return director;
+  }
+
+  // Live objects of every loaded scene, children included.
+  int ObjectCount() const {
+    int n = 0;
+    std::vector<const engine::Transform*> open;
+    world.ForEachRoot([&](engine::SceneObject& o) { open.push_back(&o.GetTransform()); });
+    while (!open.empty()) {
+      const engine::Transform* t = open.back();
+      open.pop_back();
+      if (t->GetSceneObject().IsDestroyed()) continue;
+      ++n;
+      for (int i = 0; i < t->ChildCount(); ++i) open.push_back(t->GetChild(i));
+    }
+    return n;
   }
 
   Npc* alex = nullptr;
@@ -181,6 +197,45 @@ TEST_F(BulletHitPropsTest, OnlyARocketBlowsUpAnEarthMound) {
   Hit(mound, WeaponType::RPG);
   ASSERT_EQ(mound.GetTransform().ChildCount(), 1);
   EXPECT_LT(engine::Distance(mound.GetTransform().GetChild(0)->Forward(), engine::Vec3::back), 1e-5f);
+}
+
+// A rocket's burst plays out and then leaves the scene; one that loops has no end and stays.
+TEST_F(BulletHitPropsTest, ARocketsBurstGoesOnceItHasPlayed) {
+  struct Case {
+    const char* name;
+    bool loops;
+    bool goes;
+  };
+  const Case cases[] = {
+      {"the stage's burst (0.6 s of emission, 1.6 s particles)", false, true},
+      {"a looping burst", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& mound = Prop<BulletHitEarthMound>("Mound");
+    engine::SceneObject* original = content.TemplateObject("EarthBurst");
+    if (c.loops) {
+      original = &world.CreateObject("LoopingBurst");
+      original->AddComponent<engine::ParticleSystem>().loop = true;
+    }
+    ASSERT_NE(original, nullptr);
+    mound._explosionTemplate = original;
+    engine::SceneObject& rocket = FakeBullet(AgentType::NPC, engine::Vec3::forward, 0.0f, WeaponType::RPG);
+    world.Step();
+    const int before = ObjectCount();
+    mound.OnHit(rocket, Vector3(4.0f, 1.0f, 9.5f), engine::Vec3::back);
+    ASSERT_EQ(mound.GetTransform().ChildCount(), 1);
+    engine::SceneObject& burst = mound.GetTransform().GetChild(0)->GetSceneObject();
+    EXPECT_EQ(ObjectCount(), before + 1);
+    world.StepFrames(21);  // 2.1 s: the last particles are still in the air
+    EXPECT_EQ(ObjectCount(), before + 1);
+    EXPECT_TRUE(burst.GetComponent<engine::ParticleSystem>()->IsEffectAlive());
+    world.StepFrames(2);
+    EXPECT_EQ(ObjectCount(), c.goes ? before : before + 1);
+    world.Destroy(mound.GetSceneObject());
+    if (c.loops) world.Destroy(*original);
+    world.Step();
+  }
 }
 
 TEST_F(BulletHitPropsTest, AMoneyBagBurstsAtEveryHitForTwoSeconds) {
