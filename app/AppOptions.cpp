@@ -57,7 +57,7 @@ const OptionRow kOptions[] = {
        if (!ParseInt(v, o.frames) || o.frames < 0) return "--frames takes a whole number of frames, not '" + Shown(v) + "'";
        return std::string();
      }},
-    {"--frame-rate", "HZ", "headless frame rate (default 60)",
+    {"--frame-rate", "HZ", "rate of the fixed clock, headless or with --fixed-clock (default 60)",
      [](AppOptions& o, const std::string& v) {
        if (!ParseFloat(v, o.frameRate) || o.frameRate <= 0.0f) return "--frame-rate takes a positive rate in Hz, not '" + Shown(v) + "'";
        return std::string();
@@ -106,6 +106,8 @@ const OptionRow kOptions[] = {
      }},
     {"--fullscreen", nullptr, "open the window full screen",
      [](AppOptions& o, const std::string&) { o.fullscreen = true; return std::string(); }},
+    {"--fixed-clock", nullptr, "in a window, step the fixed clock, not real time: a run and its screenshots repeat",
+     [](AppOptions& o, const std::string&) { o.fixedClock = true; return std::string(); }},
     {"--screenshot-at", "SECONDS FILE", "write a PNG of the frame at that unscaled time (repeatable)",
      [](AppOptions& o, const std::string& v) {
        const std::size_t cut = v.find('\n');

@@ -8,7 +8,8 @@
 struct AppOptions {
   bool headless = false;
   int frames = -1;          // frames to run headless; -1 runs until a quit request
-  float frameRate = 60.0f;  // headless frame rate: the fixed frame delta is its inverse
+  float frameRate = 60.0f;  // rate of the fixed clock: the fixed frame delta is its inverse
+  bool fixedClock = false;  // a window steps the fixed clock rather than real time
   std::optional<std::string> contentDir;  // content root; else the installed or source content/
   std::optional<std::string> scene;       // first scene by name or build index; else build index 0
   std::optional<std::string> dataDir;     // user data; else $VORLAT_DATA_DIR and the XDG places

@@ -1,4 +1,5 @@
-// The windowed run: an SDL2 window with OpenGL; the frame delta follows real time, each frame
+// The windowed run: an SDL2 window with OpenGL; the frame delta follows real time (or, with
+// --fixed-clock, is the fixed step, so that a run draws the same frames every time), each frame
 // pumps events and steps the world, which draws the scene, the canvases and the immediate-mode
 // GUI inside its frame (engine/window/FrameDrawing.h); then the run takes due screenshots, swaps,
 // and waits out the rest of its share of the display's refresh rate. Closing the window ends
@@ -102,8 +103,13 @@ class WindowDriver final : public RunDriver {
     const SteadyClock::time_point now = SteadyClock::now();
     const float real = std::chrono::duration<float>(now - last_).count();
     last_ = now;
-    // The first frame and stalls (a dragged window) count as one ordinary frame.
-    world.SetFrameDelta(frames_ == 0 ? 1.0f / 60.0f : std::clamp(real, 1.0f / 1000.0f, 0.1f));
+    // The first frame and stalls (a dragged window) count as one ordinary frame. On the fixed
+    // clock every frame is one step of it, however long it took to draw.
+    if (options_.fixedClock) {
+      world.SetFrameDelta(1.0f / options_.frameRate);
+    } else {
+      world.SetFrameDelta(frames_ == 0 ? 1.0f / 60.0f : std::clamp(real, 1.0f / 1000.0f, 0.1f));
+    }
     frameStart_ = now;
     if (frames_ == 0) firstFrame_ = now;
     gui_->BeginFrame();
@@ -127,7 +133,8 @@ class WindowDriver final : public RunDriver {
     window_->Swap();
     swapMs_ += std::chrono::duration<double, std::milli>(SteadyClock::now() - frameStart_).count();
     // Without vsync (a virtual display, some drivers) the loop would spin at hundreds of frames.
-    pacer_.Pace();
+    // The fixed clock owes nothing to the wall clock: it runs as fast as the frames are drawn.
+    if (!options_.fixedClock) pacer_.Pace();
   }
 
  private:

@@ -17,6 +17,20 @@ TEST(AppOptions, DefaultsRunForeverAtSixtyHertz) {
   ASSERT_TRUE(r.options);
   EXPECT_EQ(r.options->frames, -1);
   EXPECT_FLOAT_EQ(r.options->frameRate, 60.0f);
+  EXPECT_FALSE(r.options->fixedClock);
+}
+
+// A window on the fixed clock, at the rate given or the default one.
+TEST(AppOptions, ReadsTheWindowsFixedClock) {
+  const auto r = ParseAppOptions({"--fixed-clock", "--frame-rate", "30", "--screenshot-at", "2", "a.png"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_FALSE(r.options->headless);
+  EXPECT_TRUE(r.options->fixedClock);
+  EXPECT_FLOAT_EQ(r.options->frameRate, 30.0f);
+  const auto d = ParseAppOptions({"--fixed-clock"});
+  ASSERT_TRUE(d.options) << d.error;
+  EXPECT_FLOAT_EQ(d.options->frameRate, 60.0f);
+  EXPECT_FALSE(ParseAppOptions({"--fixed-clock", "yes"}).options) << "a flag takes no value";
 }
 
 TEST(AppOptions, RejectsBadCommandLines) {

@@ -218,6 +218,28 @@ TEST_F(WindowRunTest, UnderXvfbTheWidgetShowcaseShowsEveryWidget) {
   stbi_image_free(data);
 }
 
+// On the fixed clock a window run draws the same frames every time: the cutscene showcase, its
+// crate sliding and its camera halfway through a blend at 3.5 s, is shot alike in two runs, to
+// the pixel. At 10 frames a second of the fixed clock 40 frames reach 3.5 s; frames on the
+// window's real time (a sixtieth of a second each) would end the run long before.
+TEST_F(WindowRunTest, UnderXvfbTheFixedClockRepeatsItsScreenshotsExactly) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::filesystem::path shipped = std::filesystem::path(VORLAT_SOURCE_DIR) / "content";
+  Picture shots[2];
+  for (int i = 0; i < 2; ++i) {
+    const std::string file = "blend" + std::to_string(i) + ".png";
+    const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'",
+                                 "--scene CutsceneShowcase --fixed-clock --frame-rate 10 --frames 40 --screenshot-at 3.5 " + file,
+                                 shipped);
+    ASSERT_EQ(code, 0) << err;
+    EXPECT_EQ(err.find("not taken"), std::string::npos) << err;
+    shots[i] = ReadPicture(dir / file);
+    ASSERT_EQ(shots[i].width, 1280) << err;
+    EXPECT_GT(shots[i].colours, 3u) << file << " is (nearly) one colour";
+  }
+  EXPECT_TRUE(shots[0].rgb == shots[1].rgb) << "the two runs drew different frames at 3.5 s";
+}
+
 // The shipped cutscene showcase: at 1 s the wide shot from the front, the red crate on the left
 // and the lamp still off; at 5 s, after the blend, the close shot from the side with the crate
 // ahead in the middle and the lamp, switched on at 2 s, on the left.
