@@ -16,19 +16,20 @@
 - "StageController", whose tree (BTAssets/Stage02) opens the stage and watches the two.
 Run: python3 MakeStage2.py
 """
-import json
-import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(HERE, "..")
+sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(CONTENT, "templates"))
 sys.path.insert(0, os.path.join(CONTENT, "resources", "BTAssets"))
 import MakeCharacters as chars  # noqa: E402
 import MakeCharacterTrees as trees  # noqa: E402
+import StageParts as shapes  # noqa: E402
+import StageTrees as st  # noqa: E402
+from StageParts import look_at, vec, write  # noqa: E402
 
-BT = trees.BT
 PLAYER_AT = (0.0, 1.6, -80.0)  # the scope's height; the feet are on the pavement
 VILLAIN_AT = (0.0, 0.0, 8.8)
 HOSTAGE_AT = (-0.55, 0.0, 8.5)
@@ -44,25 +45,13 @@ COLOURS = {"Pavement": (0.55, 0.55, 0.52), "Road": (0.22, 0.22, 0.24), "Facade":
 LISTEN, LAY_DOWN = 2, 3
 
 
-def vec(v):
-    return {"x": v[0], "y": v[1], "z": v[2]}
-
-
 def material(colour, alpha=1.0, shader=None):
-    r, g, b = COLOURS.get(colour, (0.7, 0.85, 0.9))
-    m = {"name": colour, "color": {"r": r, "g": g, "b": b, "a": alpha}}
-    if shader:
-        m["shader"] = shader
-    return m
+    return shapes.material(colour, COLOURS.get(colour, (0.7, 0.85, 0.9)), shader, alpha)
 
 
 def block(name, center, size, colour, hit="BulletHit", fields=None, tag=None):
     """A box of the engine's cube with its collider and hit reaction."""
-    o = {"name": name, "transform": {"position": vec(center), "scale": vec(size)}, "components": [
-        {"type": "MeshFilter", "fields": {"mesh": "Cube"}},
-        {"type": "MeshRenderer", "fields": {"materials": [material(colour)]}},
-        {"type": "BoxCollider", "fields": {"size": vec((1.0, 1.0, 1.0))}},
-        {"type": hit, "fields": fields or {}}]}
+    o = shapes.shape(name, "Cube", center, size, material(colour), hit={"type": hit, "fields": fields or {}})
     if tag:
         o["tag"] = tag
     return o
@@ -71,12 +60,6 @@ def block(name, center, size, colour, hit="BulletHit", fields=None, tag=None):
 def anger(name, center, size, colour):
     """A surface of the villain's anger zone: a bullet striking it close to him counts."""
     return block(name, center, size, colour, "BulletHitHostageVillainRange", {"_villain": "Villain"})
-
-
-def look_at(at, target):
-    """Euler degrees (x pitch down, y yaw) of a view from `at` toward `target`."""
-    dx, dy, dz = (target[i] - at[i] for i in range(3))
-    return (round(math.degrees(math.atan2(-dy, math.hypot(dx, dz))), 4), round(math.degrees(math.atan2(dx, dz)), 4), 0.0)
 
 
 def square():
@@ -120,9 +103,7 @@ def security_eye():
     """The camera under the ceiling above the villain; its first hit plays its cutscene."""
     eye = block("SecurityEye", EYE_AT, (0.6, 0.4, 0.6), "Steel", "BulletHitSecurityEye",
                 {"_cg": {"path": "CG/SecurityEye", "type": "SequenceDirector"}}, tag="Metal")
-    eye["children"] = [{"name": "Lens", "transform": {"position": vec((0.0, -0.1, -0.55)), "scale": vec((0.5, 0.5, 0.2))},
-                        "components": [{"type": "MeshFilter", "fields": {"mesh": "Cube"}},
-                                       {"type": "MeshRenderer", "fields": {"materials": [material("Lens")]}}]}]
+    eye["children"] = [shapes.shape("Lens", "Cube", (0.0, -0.1, -0.55), (0.5, 0.5, 0.2), material("Lens"), solid=False)]
     return eye
 
 
@@ -157,53 +138,30 @@ SHOTS = [("Street", (9.0, 6.0, -45.0), (0.0, 2.0, 5.0)),
 
 
 def cutscene_rig():
-    shots = [{"name": name, "transform": {"position": vec(at), "rotation": vec(look_at(at, target))},
-              "components": [{"type": "VirtualCamera", "fields": {"lens": {"fieldOfView": 45.0}}}]}
-             for name, at, target in SHOTS]
-    directors = [{"name": kind, "components": [{"type": "SequenceDirector", "fields": {
-        "sequence": kind, "playOnStart": False}}]} for kind in ("Open2", "SecurityEye")]
+    shots = [shapes.shot(name, at, look_at(at, target), 45.0) for name, at, target in SHOTS]
+    directors = [shapes.director(kind) for kind in ("Open2", "SecurityEye")]
     return {"template": "CutsceneRig", "overrides": [
         {"path": "", "children": [{"name": "Shots", "children": shots}] + directors}]}
 
 
 def scene():
-    x, y, z = PLAYER_AT
-    player = {"template": "Player", "transform": {"position": vec(PLAYER_AT), "rotation": vec(look_at(PLAYER_AT, EYE_AT))},
-              "overrides": [{"path": ".", "component": "Player", "fields": {
-                  "shotEffect": {"affectedNpc": [{"path": n, "type": "Civilian"} for n, _, _ in CUSTOMERS]}}}]}
-    rig = {"template": "StageRig", "overrides": [
-        {"path": "ArrowMgr", "component": "ArrowMgr", "fields": {"watcher": "Player"}},
-        {"path": "Player3rd", "transform": {"position": vec((x, y - 1.6, z))}}]}
-    controller = {"name": "StageController", "components": [
-        {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/Stage02"}}]}
+    heard = {"shotEffect": {"affectedNpc": [{"path": n, "type": "Civilian"} for n, _, _ in CUSTOMERS]}}
+    # The cameras keep their templates' clear colours; the cutscene rig is the stage's own, its
+    # players beside its shots.
+    player, rig, _, controller = shapes.rig(PLAYER_AT, None, [], "Stage02", heard, look_at(PLAYER_AT, EYE_AT), 1.6)
     objects = [square(), lobby(), security_eye(), player, rig, cutscene_rig(), controller, villain(), hostage()]
     return {"objects": objects + customers()}
 
 
 # ---- The controller's tree ------------------------------------------------------------------------
 
-def named(path):
-    return {"_dynamic": False, "name": "0:" + path}
-
-
-def is_killed(*names):
-    return trees.task(BT + "IsKilled", {"targets": [named(n) for n in names]})
-
-
 def controller_tree():
     """Opening; then watch the hostage and the villain; whoever falls first decides the stage. A
     felled villain is most likely seen in bullet time: the result waits a moment of game time for
     its hit view (time nearly stands still in it)."""
-    task = trees.task
-    watch = task(BT + "ParallelSelector", None, task(BT + "UntilSuccess", None, is_killed("Hostage")),
-                 task(BT + "UntilSuccess", None, is_killed("Villain")))
-    settle = task(BT + "Repeater", {"time": 0.05, "returnStatusOnExpire": 1}, task(BT + "Idle"))
-    dispatch = task(BT + "Selector", None,
-                    task(BT + "Sequence", None, is_killed("Hostage"), task("CombatResult", {"_combatResultType": 4})),
-                    task(BT + "Sequence", None, is_killed("Villain"), task("FinishTask", {"_taskType": 2}), settle,
-                         task("CombatResult", {"_combatResultType": 1})))
-    opening = task(BT + "PlayCG", {"cg": named("CG/Open2"), "waitUntilPlayDone": True})
-    return task(BT + "Sequence", None, opening, watch, dispatch)
+    dispatch = st.selector(st.sequence(st.killed(["Hostage"]), st.end(4)),
+                           st.sequence(st.killed(["Villain"]), st.finish(2), st.idle_for(0.05), st.end(1)))
+    return st.sequence(st.cut("Open2"), st.watch(st.killed(["Hostage"]), st.killed(["Villain"])), dispatch)
 
 
 # ---- The cutscenes --------------------------------------------------------------------------------
@@ -212,36 +170,26 @@ def open2():
     lines = [(0.5, 4, "Nobody moves! One more step and she's finished!"),
              (2.2, 5, "Please... I have a daughter..."),
              (4.0, 1, "Through the glass he's a ghost. The camera over his head, though...")]
-    clip = {"type": "ClipAssetOpen2", "name": "Open2", "start": 0, "duration": 6, "fields": {
-        "cgCam": "CG/CGCamera", "director": "CG/Open2",
-        "sceneRefDialogs": [{"time": t, "role": r, "words": w} for t, r, w in lines]}}
-    camera = {"type": "CameraTrack", "name": "The square, the standoff, the camera", "target": "CG/CGCamera",
-              "shots": [{"start": 0, "duration": 2, "camera": "CG/Shots/Street"},
-                        {"start": 2, "duration": 2, "camera": "CG/Shots/Standoff"},
-                        {"start": 4, "duration": 2, "camera": "CG/Shots/Camera"}]}
-    lying = [{"type": "AnimatorTrack", "name": name + " lies down", "target": name,
-              "events": [{"time": 0, "action": 2, "name": "AgentPose", "value": 1.0}]} for name, _, _ in CUSTOMERS]
-    return {"duration": 6, "wrapMode": "NONE", "tracks": [{"name": "Cut", "clips": [clip]}, camera] + lying}
+    cut = shapes.opening_cut("Open2", 6, lines, start=0)
+    camera = shapes.shots_track("The square, the standoff, the camera",
+                                [(0, 2, "CG/Shots/Street"), (2, 2, "CG/Shots/Standoff"), (4, 2, "CG/Shots/Camera")])
+    lying = [shapes.animator_track(name + " lies down", name, [(0, 2, "AgentPose", 1.0)]) for name, _, _ in CUSTOMERS]
+    return {"duration": 6, "wrapMode": "NONE", "tracks": [cut, camera] + lying}
 
 
 def security_eye_cut():
     clip = {"type": "ClipAssetSecurityEye", "name": "SecurityEye", "start": 0, "duration": 1, "fields": {
         "villain": "Villain", "crashTime": CRASH_TIME}}
     x, y, z = EYE_AT
-    fall = {"type": "TransformTrack", "name": "The camera crashes down", "target": "SecurityEye", "interpolation": 1,
-            "positionKeys": [{"time": 0, "value": vec(EYE_AT)}, {"time": CRASH_TIME, "value": vec((x + 0.8, 0.2, z - 0.6))}],
-            "rotationKeys": [{"time": 0, "value": vec((0.0, 0.0, 0.0))}, {"time": CRASH_TIME, "value": vec((70.0, 30.0, 40.0))}]}
+    fall = shapes.transform_track("The camera crashes down", "SecurityEye",
+                                  [(0, EYE_AT), (CRASH_TIME, (x + 0.8, 0.2, z - 0.6))],
+                                  [(0, (0.0, 0.0, 0.0)), (CRASH_TIME, (70.0, 30.0, 40.0))])
     return {"duration": 1, "wrapMode": "NONE", "tracks": [{"name": "Cut", "clips": [clip]}, fall]}
 
 
-def write_json(path, doc, indent=None):
-    with open(path, "w") as f:
-        f.write(json.dumps(doc, indent=indent) + "\n")
-
-
 if __name__ == "__main__":
-    write_json(os.path.join(HERE, "Stage2.json"), scene(), indent=1)
+    write(os.path.join(HERE, "Stage2.json"), scene())
     trees.HERE = os.path.join(CONTENT, "resources", "BTAssets")
     trees.write("Stage02", controller_tree(), False)
-    write_json(os.path.join(CONTENT, "sequences", "Open2.json"), open2(), indent=1)
-    write_json(os.path.join(CONTENT, "sequences", "SecurityEye.json"), security_eye_cut(), indent=1)
+    write(os.path.join(CONTENT, "sequences", "Open2.json"), open2())
+    write(os.path.join(CONTENT, "sequences", "SecurityEye.json"), security_eye_cut())

@@ -1,6 +1,6 @@
-"""The pieces the stage controllers' trees are made of: a condition waited for, a cutscene played
-from the cutscene rig, and the stage's result sent; the scene's objects named, their deaths
-watched, and the composites."""
+"""The pieces the stage controllers' trees are made of: a condition waited for, a time waited out,
+a cutscene played from the cutscene rig, a task of the stage done and the stage's result sent; the
+scene's objects named, their deaths watched, and the composites."""
 from MakeCharacterTrees import BT, task
 
 
@@ -8,8 +8,17 @@ def until(condition):
     return task(BT + "UntilSuccess", None, condition)
 
 
+def idle_for(seconds):
+    """SUCCESS once `seconds` of game time have passed."""
+    return task(BT + "Repeater", {"time": seconds, "returnStatusOnExpire": 1}, task(BT + "Idle"))
+
+
 def cut(name, wait=True):
     return task(BT + "PlayCG", {"cg": {"_dynamic": False, "name": "0:CG/" + name}, "waitUntilPlayDone": wait})
+
+
+def finish(task_type):
+    return task("FinishTask", {"_taskType": task_type})
 
 
 def end(result):
