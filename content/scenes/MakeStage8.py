@@ -18,13 +18,15 @@
 The opening's sequence goes to content/sequences/Open8.json.
 Run: python3 MakeStage8.py
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "templates"))
 import MakeCharacters as chars  # noqa: E402  (the rig's bone paths)
+import StageParts as shapes  # noqa: E402
+from StageParts import point, vec, write  # noqa: E402
 LADDER, BIG_JUMP = 3, 4  # navigation areas
 PLAYER_AT = (0.0, 1.6, -30.0)  # the scope's height; the feet are on the floor
 COLOURS = {"Rock": (0.55, 0.52, 0.47), "Earth": (0.45, 0.36, 0.25), "Floor": (0.62, 0.58, 0.50),
@@ -69,24 +71,8 @@ CONTROLLERS = {PISTOL: "Animators/NpcPistol", RPG: "Animators/NpcRpg"}
 GANTRY_FACE = 30.0  # the near edge of the gantry's platforms
 
 
-def vec(v):
-    return {"x": v[0], "y": v[1], "z": v[2]}
-
-
-def block(name, center, size, colour, tag=None):
-    r, g, b = COLOURS[colour]
-    o = {"name": name, "transform": {"position": vec(center), "scale": vec(size)}, "components": [
-        {"type": "MeshFilter", "fields": {"mesh": "Cube"}},
-        {"type": "MeshRenderer", "fields": {"materials": [{"name": colour, "color": {"r": r, "g": g, "b": b, "a": 1}}]}},
-        {"type": "BoxCollider", "fields": {"size": vec((1.0, 1.0, 1.0))}},
-        {"type": "BulletHit"}]}
-    if tag:
-        o["tag"] = tag
-    return o
-
-
-def point(name, at, yaw=0.0):
-    return {"name": name, "transform": {"position": vec(at), "rotation": vec((0.0, yaw, 0.0))}}
+def block(name, center, size, colour):
+    return shapes.shape(name, "Cube", center, size, shapes.material(colour, COLOURS[colour]))
 
 
 def link(name, start, end, area):
@@ -159,10 +145,7 @@ def enemy(name, at, covers, tree, fields):
         overrides.append({"path": ".", "component": "Animator", "fields": {"controllerPath": CONTROLLERS[weapon]}})
     if weapon == RPG:
         hand = chars.PATHS["RightHand"]
-        overrides.append({"path": hand, "children": [{"name": "FakeRocket", "transform": {
-            "position": vec((0.0, 0.05, 0.6))}, "components": [
-            {"type": "MeshFilter", "fields": {"mesh": "Cylinder"}},
-            {"type": "MeshRenderer", "fields": {"materials": [{"name": "Steel", "color": {"r": 0.3, "g": 0.32, "b": 0.25, "a": 1}}]}}]}]})
+        overrides.append(shapes.held_rocket(hand))
         npc["fakeRocket"] = name + "/" + hand + "/FakeRocket"
     if tree == "Grenadier":
         npc["_smokeGrenadeAnimations"] = [smoke_flight("SmokeLeft", -1.0), smoke_flight("SmokeRight", 1.0)]
@@ -180,17 +163,14 @@ def cutscene_rig():
     it (the stage's own men come in only after it)."""
     x, y, z = PLAYER_AT
     shots = {"name": "Open8Shots", "children": [
-        {"name": "Wide", "transform": {"position": vec((-24.0, 16.0, -8.0)), "rotation": vec((24.0, 40.0, 0.0))},
-         "components": [{"type": "VirtualCamera", "fields": {"lens": {"fieldOfView": 55.0}}}]},
-        {"name": "Berm", "transform": {"position": vec((x + 1.2, y + 0.4, z - 2.5)), "rotation": vec((4.0, -4.0, 0.0))},
-         "components": [{"type": "VirtualCamera", "fields": {"lens": {"fieldOfView": 40.0}}}]}]}
+        shapes.shot("Wide", (-24.0, 16.0, -8.0), (24.0, 40.0, 0.0), 55.0),
+        shapes.shot("Berm", (x + 1.2, y + 0.4, z - 2.5), (4.0, -4.0, 0.0), 40.0)]}
     doubles = {"name": "Doubles", "children": [
         {"template": "HumanoidRig", "name": name, "transform": {"position": vec(at), "rotation": vec((0.0, yaw, 0.0))},
          "overrides": [chars.recolour(b, "Olive") for b in ("Chest", "Spine", "LeftUpperArm", "RightUpperArm")]}
         for name, at, yaw in DOUBLES]}
-    director = {"name": "Open8", "components": [{"type": "SequenceDirector", "fields": {
-        "sequence": "Open8", "playOnStart": False}}]}
-    return {"template": "CutsceneRig", "overrides": [{"path": ".", "children": [director, shots, doubles]}]}
+    return {"template": "CutsceneRig",
+            "overrides": [{"path": ".", "children": [shapes.director("Open8"), shots, doubles]}]}
 
 
 def scene():
@@ -198,18 +178,13 @@ def scene():
     # No silencer: the first shot wakes the camp, after a moment of echo round the quarry walls.
     shot_effect = {"affectedNpc": [e[0] for e in WAVE1 + WAVE2], "resultTarget": "Player", "minDelay": 2.0,
                    "maxDelay": 3.0}
-    player = {"template": "Player", "transform": {"position": vec(PLAYER_AT)},
-              "overrides": [{"path": ".", "component": "Player", "fields": {"_dodge": "Dodge", "useSilencer": False,
-                                                                           "shotEffect": shot_effect}}]}
-    rig = {"template": "StageRig", "overrides": [
-        {"path": "ArrowMgr", "component": "ArrowMgr", "fields": {"watcher": "Player"}},
-        {"path": "Player3rd", "transform": {"position": vec((x, y - 1.6, z))}}]}
+    # The cameras keep their templates' clear colours; the cutscene rig is the stage's own.
+    player, rig, _, controller = shapes.rig(PLAYER_AT, None, [], "Stage08", {
+        "_dodge": "Dodge", "useSilencer": False, "shotEffect": shot_effect}, scope_height=1.6)
     berm = block("Berm", (0.0, 0.5, z + 2.5), (14.0, 1.0, 2.0), "Earth")
     berm["components"][-1] = {"type": "BulletHitEarthMound", "fields": {
         "_explosionTemplate": {"template": "EarthBurst"}, "_explosionSound": {"path": "media/weapons/sounds/EarthBlast.wav"}}}
     berm["components"].append({"type": "AudioSource", "fields": {"playOnCreate": False}})
-    controller = {"name": "StageController", "components": [
-        {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/Stage08"}}]}
     objects = [quarry(), berm, player, point("Dodge", (x, 0.8, z - 0.2)), rig, cutscene_rig(),
                controller] + covers() + enemies() + [point(n, at) for n, at in SMOKE_SPOTS]
     return {"objects": objects}
@@ -218,28 +193,22 @@ def scene():
 def opening():
     """Open8: a wide shot over the camp as the doubles walk their rounds, then down behind the berm
     beside the player; the title, and the words that start the raid."""
-    cut = {"name": "Cut", "clips": [{"type": "ClipAssetOpen8", "name": "Open8", "start": 0, "duration": OPENING, "fields": {
-        "cgCam": "CG/CGCamera", "director": "CG/Open8", "sceneRefDialogs": [
-            {"time": 1.5, "role": HENRY, "words": "Militia camp, bottom of the quarry. They sleep in shifts."},
-            {"time": 4.0, "role": PLAYER, "words": "I see a patrol. More by the gantry."},
-            {"time": 6.0, "role": HENRY, "words": "Once you fire, they all come. Keep your head below the berm."}]}}]}
-    camera = {"type": "CameraTrack", "name": "Over the camp, then the berm", "target": "CG/CGCamera", "shots": [
-        {"start": 0, "duration": 5.5, "camera": "CG/Open8Shots/Wide"},
-        {"start": 4.5, "duration": OPENING - 4.5, "camera": "CG/Open8Shots/Berm"}]}
+    cut = shapes.opening_cut("Open8", OPENING, [
+        (1.5, HENRY, "Militia camp, bottom of the quarry. They sleep in shifts."),
+        (4.0, PLAYER, "I see a patrol. More by the gantry."),
+        (6.0, HENRY, "Once you fire, they all come. Keep your head below the berm.")], start=0)
+    camera = shapes.shots_track("Over the camp, then the berm", [(0, 5.5, "CG/Open8Shots/Wide"),
+                                                                 (4.5, OPENING - 4.5, "CG/Open8Shots/Berm")])
     walks = []
     for name, (x, y, z), yaw in DOUBLES:
         step = 1.0 if yaw == 90.0 else -1.0
         walks.append({"type": "TransformTrack", "name": name + " walks", "target": "CG/Doubles/" + name, "positionKeys": [
             {"time": 0, "value": vec((x, y, z))}, {"time": OPENING, "value": vec((x + step * OPENING, y, z))}]})
-        walks.append({"type": "AnimatorTrack", "name": name + " strides", "target": "CG/Doubles/" + name,
-                      "events": [{"time": 0, "action": 2, "name": "Moving", "value": 1.0}]})
-    shown = {"type": "ActivationTrack", "name": "Doubles only in the opening", "target": "CG/Doubles", "postPlayback": 2,
-             "spans": [{"start": 0, "duration": OPENING}]}
+        walks.append(shapes.animator_track(name + " strides", "CG/Doubles/" + name, [(0, 2, "Moving", 1.0)]))
+    shown = shapes.activation_track("Doubles only in the opening", "CG/Doubles", [(0, OPENING)], 2)
     return {"duration": OPENING, "wrapMode": "NONE", "tracks": [cut, camera] + walks + [shown]}
 
 
 if __name__ == "__main__":
-    with open(os.path.join(HERE, "Stage8.json"), "w") as f:
-        f.write(json.dumps(scene(), indent=1) + "\n")
-    with open(os.path.join(HERE, "..", "sequences", "Open8.json"), "w") as f:
-        f.write(json.dumps(opening(), indent=1) + "\n")
+    write(os.path.join(HERE, "Stage8.json"), scene())
+    write(os.path.join(HERE, "..", "sequences", "Open8.json"), opening())
