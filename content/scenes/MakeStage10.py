@@ -22,18 +22,20 @@ The player looks straight down the near lane: the crosshair meets the convoy the
 helicopter hovers across it.
 Run: python3 MakeStage10.py
 """
-import json
-import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
+sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(CONTENT, "templates"))
 sys.path.insert(0, os.path.join(CONTENT, "resources", "BTAssets"))
 import MakeCharacterTrees as trees  # noqa: E402
 import MakeVehicles as vehicles  # noqa: E402
+import StageParts as shapes  # noqa: E402
+import StageTrees as st  # noqa: E402
 from MakeHumanoidRig import compact  # noqa: E402
+from StageParts import look_at, point, vec, write  # noqa: E402
 
 BT = trees.BT
 task = trees.task
@@ -54,13 +56,16 @@ COLOURS = {"Rock": (0.46, 0.42, 0.36, 1.0), "Grass": (0.36, 0.45, 0.26, 1.0), "S
            "Canopy": (0.55, 0.75, 0.85, 0.35)}
 
 
-def vec(v):
-    return {"x": v[0], "y": v[1], "z": v[2]}
+def material(name, colour):
+    """A material named after its shape, as the vehicles' are; see-through where `colour` is, fire
+    lit by itself."""
+    *rgb, alpha = COLOURS[colour]
+    shader = "Transparent" if alpha < 1.0 else ("Unlit" if colour == "Fire" else None)
+    return shapes.material(name, rgb, shader, alpha)
 
 
 def look(name, mesh, at, size, colour, rotation=None, active=True):
-    shader = "Transparent" if COLOURS[colour][3] < 1.0 else ("Unlit" if colour == "Fire" else None)
-    node = vehicles.shape(name, mesh, at, size, COLOURS[colour], rotation=rotation, shader=shader)
+    node = shapes.shape(name, mesh, at, size, material(name, colour), rotation, solid=False)
     if not active:
         node["active"] = False
     return node
@@ -68,30 +73,15 @@ def look(name, mesh, at, size, colour, rotation=None, active=True):
 
 def solid(name, at, size, colour, tag=None):
     """Scenery that stops bullets: a box with the plain hit reaction."""
-    node = look(name, "Cube", at, size, colour)
-    node["components"] += [{"type": "BoxCollider", "fields": {"size": vec((1.0, 1.0, 1.0))}}, {"type": "BulletHit"}]
+    node = shapes.shape(name, "Cube", at, size, material(name, colour))
     if tag:
         node["tag"] = tag
     return node
 
 
-def point(name, at, rotation=(0.0, 0.0, 0.0)):
-    return {"name": name, "transform": {"position": vec(at), "rotation": vec(rotation)}}
-
-
-def facing(frm, to):
-    """Euler degrees that turn +z from `frm` toward `to` (yaw about y, then pitch, down positive)."""
-    dx, dy, dz = (to[i] - frm[i] for i in range(3))
-    yaw = math.degrees(math.atan2(dx, dz))
-    pitch = -math.degrees(math.atan2(dy, math.hypot(dx, dz)))
-    return (round(pitch, 3), round(yaw, 3), 0.0)
-
-
-def shot(name, at, target, fov=40.0):
+def shot(name, at, target, fov):
     """A virtual camera at `at` looking at `target`."""
-    node = point(name, at, facing(at, target))
-    node["components"] = [{"type": "VirtualCamera", "fields": {"lens": {"fieldOfView": fov}}}]
-    return node
+    return shapes.shot(name, at, look_at(at, target, 3), fov)
 
 
 # ---- The coast -----------------------------------------------------------------------------------
@@ -272,7 +262,7 @@ def flight_path():
 
 def double(name, parts, at, rotation=(0.0, 0.0, 0.0), active=True):
     """A cutscene's stand-in: looks only."""
-    node = point(name, at, rotation)
+    node = point(name, at, rotation=rotation)
     node["children"] = parts
     if not active:
         node["active"] = False
@@ -294,19 +284,7 @@ ESCAPE_SHOTS = [shot("EscapePad", (4.0, 3.0, -18.0), (20.0, 2.0, -30.0), 45.0),
 HELI_DEAD_SHOTS = [shot("HeliFall", (-14.0, 4.0, -12.0), (4.0, 3.0, -25.0), 50.0)]
 FINAL_AT = (-12.0, 8.0, -8.0)  # the final shot of the helicopter's fall: over the road, at the wreck
 HELI_WRECK_AT = (6.0, 1.0, -24.0)
-
-
-def director(name):
-    return {"name": name, "components": [{"type": "SequenceDirector", "fields": {"sequence": name, "playOnStart": False}}]}
-
-
-def cutscene_rig():
-    shots = OPEN10_SHOTS + ESCAPE_SHOTS + HELI_DEAD_SHOTS
-    return {"template": "CutsceneRig",
-            "overrides": [{"path": "FinalVCam", "transform": {"position": vec(FINAL_AT),
-                                                              "rotation": vec(facing(FINAL_AT, HELI_WRECK_AT))}}],
-            "children": [director(n) for n in ("Open10", "BossEscape", "BossCarDead", "HelicopterDead")] +
-            [{"name": "Shots", "children": shots}]}
+CUTSCENES = ["Open10", "BossEscape", "BossCarDead", "HelicopterDead"]  # the cutscene rig's players
 
 
 def clip(kind, duration, fields, dialogs=None):
@@ -318,20 +296,18 @@ def clip(kind, duration, fields, dialogs=None):
 
 
 def camera(shots):
-    return {"type": "CameraTrack", "name": "Camera", "target": "CG/CGCamera",
-            "shots": [{"start": s, "duration": d, "camera": "CG/Shots/" + c} for s, d, c in shots]}
+    """The cutscene camera on the rig's shots: (start, duration, shot)."""
+    return shapes.shots_track("Camera", [(s, d, "CG/Shots/" + c) for s, d, c in shots])
 
 
 def moves(target, keys, interpolation=2):
     """A transform track: keys of (time, position, rotation)."""
-    return {"type": "TransformTrack", "name": target, "target": target, "interpolation": interpolation,
-            "positionKeys": [{"time": t, "value": vec(p)} for t, p, _ in keys],
-            "rotationKeys": [{"time": t, "value": vec(r)} for t, _, r in keys]}
+    return shapes.transform_track(target, target, [(t, p) for t, p, _ in keys], [(t, r) for t, _, r in keys],
+                                  interpolation)
 
 
 def shown(target, spans, post):
-    return {"type": "ActivationTrack", "name": target, "target": target, "postPlayback": post,
-            "spans": [{"start": s, "duration": d} for s, d in spans]}
+    return shapes.activation_track(target, target, spans, post)
 
 
 ACTIVE, INACTIVE = 1, 2  # PostPlayback
@@ -379,8 +355,7 @@ def boss_car_dead():
     fields = {"finalVCam": "OilTanker/BlastCam", "bossCar": "BossCar/Looks", "oilTruck": "OilTanker/Looks"}
     return {"duration": 5, "wrapMode": "NONE", "tracks": [
         clip("BossCarDead", 5, fields),
-        {"type": "CameraTrack", "name": "Camera", "target": "CG/CGCamera",
-         "shots": [{"start": 0, "duration": 5, "camera": "OilTanker/BlastCam"}]},
+        shapes.shots_track("Camera", [(0, 5, "OilTanker/BlastCam")]),
         shown("OilTanker/Blast", [(0, 5)], ACTIVE),
         shown("OilTanker/Wreck", [(0, 5)], ACTIVE),
         shown("BossCar/Wreck", [(0, 5)], ACTIVE),
@@ -407,59 +382,29 @@ def helicopter_dead():
 
 # ---- The trees -------------------------------------------------------------------------------------
 
-def scene_objects(*names):
-    return [{"_dynamic": False, "name": "0:" + n} for n in names]
-
-
-def killed(*names):
-    return task(BT + "IsKilled", {"targets": scene_objects(*names)})
-
-
-def cut(kind):
-    return task(BT + "PlayCG", {"cg": {"_dynamic": False, "name": "0:CG/" + kind}, "waitUntilPlayDone": True})
-
-
-def end(result):
-    return task("CombatResult", {"_combatResultType": result})
-
-
-def idle_for(seconds):
-    """SUCCESS once `seconds` have passed."""
-    return task(BT + "Repeater", {"time": seconds, "returnStatusOnExpire": 1}, task(BT + "Idle"))
-
-
 SUCCESS, FAIL_TARGET_ESCAPED = 1, 6  # CombatResultType
 BEAT_TARGET = 2  # TaskType
 
 
-def watch(conditions, seconds):
-    """Returns as soon as one condition holds or the time is up."""
-    until = [task(BT + "UntilSuccess", None, c) for c in conditions]
-    return task(BT + "ParallelSelector", None, *(until + [idle_for(seconds)]))
-
-
 def successes():
     # A moment for the kill's view to settle before the cutscene stops bullet time.
-    car = task(BT + "Sequence", None, killed("BossCar"), task("FinishTask", {"_taskType": BEAT_TARGET}), idle_for(0.05),
-               cut("BossCarDead"), end(SUCCESS))
-    heli = task(BT + "Sequence", None, heli_down(),
-                task("FinishTask", {"_taskType": BEAT_TARGET}), cut("HelicopterDead"), end(SUCCESS))
+    car = st.sequence(st.killed(["BossCar"]), st.finish(BEAT_TARGET), st.idle_for(0.05), st.cut("BossCarDead"),
+                      st.end(SUCCESS))
+    heli = st.sequence(heli_down(), st.finish(BEAT_TARGET), st.cut("HelicopterDead"), st.end(SUCCESS))
     return [car, heli]
 
 
 def heli_down():
-    return task(BT + "Selector", None, killed("BossHelicopter"), killed("BossHelicopter/Pilot"))
+    return st.selector(st.killed(["BossHelicopter"]), st.killed(["BossHelicopter/Pilot"]))
 
 
 def stage10():
-    last = task(BT + "Sequence", None,
-                task("CallNpc", {"npcList": scene_objects("EscapeGate")}),
-                watch([killed("BossCar"), heli_down(), task(BT + "IsEscaped", {"npc": scene_objects("BossCar")[0]})],
-                      LAST_TIME),
-                task(BT + "Selector", None, *(successes() + [end(FAIL_TARGET_ESCAPED)])))
-    root = task(BT + "Sequence", None, cut("Open10"),
-                watch([killed("BossCar"), heli_down()], WATCH_TIME),
-                task(BT + "Selector", None, *(successes() + [last])))
+    escaped = task(BT + "IsEscaped", {"npc": st.objects(["BossCar"])[0]})
+    last = st.sequence(task("CallNpc", {"npcList": st.objects(["EscapeGate"])}),
+                       st.watch(st.killed(["BossCar"]), heli_down(), escaped, seconds=LAST_TIME),
+                       st.selector(*(successes() + [st.end(FAIL_TARGET_ESCAPED)])))
+    root = st.sequence(st.cut("Open10"), st.watch(st.killed(["BossCar"]), heli_down(), seconds=WATCH_TIME),
+                       st.selector(*(successes() + [last])))
     trees.write("Stage10", root, False)
 
 
@@ -476,13 +421,13 @@ def convoy():
 # ---- The scene -------------------------------------------------------------------------------------
 
 def scene():
-    x, y, z = PLAYER_AT
-    player = {"template": "Player", "transform": {"position": vec(PLAYER_AT), "rotation": vec((PLAYER_PITCH, 0.0, 0.0))}}
-    rig = {"template": "StageRig", "overrides": [
-        {"path": "ArrowMgr", "component": "ArrowMgr", "fields": {"watcher": "Player"}},
-        {"path": "Player3rd", "transform": {"position": vec((x, y - 1.6, z))}}]}
-    controller = {"name": "StageController", "components": [
-        {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/Stage10"}}]}
+    # The cameras keep their templates' clear colours.
+    shots = {"name": "Shots", "children": OPEN10_SHOTS + ESCAPE_SHOTS + HELI_DEAD_SHOTS}
+    player, rig, cg, controller = shapes.rig(PLAYER_AT, None, CUTSCENES, "Stage10",
+                                             player_rotation=(PLAYER_PITCH, 0.0, 0.0), scope_height=1.6,
+                                             cutscene_children=[shots])
+    cg["overrides"].append({"path": "FinalVCam", "transform": {"position": vec(FINAL_AT),
+                                                               "rotation": vec(look_at(FINAL_AT, HELI_WRECK_AT, 3))}})
     doubles = [
         double("RoleHelicopter", helicopter_looks(), (-45.0, 14.0, 30.0), (0.0, 90.0, 0.0), active=False),
         double("RoleBossCar", boss_car_looks(), (2.0, 0.0, -15.0), (0.0, 90.0, 0.0), active=False),
@@ -490,22 +435,17 @@ def scene():
                active=False),
         double("HeliSmoke", [look("Cloud", "Sphere", (0.0, 2.5, 0.0), (4.0, 6.0, 4.0), "Smoke")], HELI_WRECK_AT,
                active=False)]
-    objects = [coast(), player, rig, cutscene_rig(), controller,
+    objects = [coast(), player, rig, cg, controller,
                waypoints("OuterLane", OUTER), waypoints("InnerLane", INNER), gate(),
                boss_car(), tanker()] + traffic() + [flight_path(), helicopter()] + doubles
     return {"objects": objects}
 
 
-def write_json(path, value):
-    with open(path, "w") as f:
-        f.write(compact(value) + "\n")
-
-
 if __name__ == "__main__":
-    write_json(os.path.join(HERE, "Stage10.json"), scene())
+    write(os.path.join(HERE, "Stage10.json"), scene(), compact)
     sequences = os.path.join(CONTENT, "sequences")
     for name, make in (("Open10", open10), ("BossEscape", boss_escape), ("BossCarDead", boss_car_dead),
                        ("HelicopterDead", helicopter_dead)):
-        write_json(os.path.join(sequences, name + ".json"), make())
+        write(os.path.join(sequences, name + ".json"), make(), compact)
     stage10()
     convoy()

@@ -33,9 +33,11 @@ def killed(names):
     return task(BT + "IsKilled", {"targets": objects(names)})
 
 
-def watch(*conditions):
-    """Ends as soon as one condition holds, ending the watch of the others."""
-    return task(BT + "ParallelSelector", None, *[until(c) for c in conditions])
+def watch(*conditions, seconds=None):
+    """Ends as soon as one condition holds, ending the watch of the others; given `seconds`, ends
+    once they have passed too."""
+    clock = [] if seconds is None else [idle_for(seconds)]
+    return task(BT + "ParallelSelector", None, *([until(c) for c in conditions] + clock))
 
 
 def sequence(*children):
