@@ -16,13 +16,15 @@
   (content/sequences/Open9.json) and "CG/TruckDead" the truck's end (TruckDead.json).
 Run: python3 MakeStage9.py
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "templates"))
 import MakeCharacters as chars  # noqa: E402  (the rig's bone paths)
+import StageParts as shapes  # noqa: E402
+from StageParts import point, vec, write  # noqa: E402
 
 ROOF = 3.6  # the boxcar's roof: the player's feet
 PLAYER_AT = (0.0, ROOF + 1.6, 0.0)  # the scope's height
@@ -49,22 +51,8 @@ TRUCK_DEAD = 4.0
 PLAYER, HENRY = 1, 2  # role types
 
 
-def vec(v):
-    return {"x": v[0], "y": v[1], "z": v[2]}
-
-
 def shape(name, mesh, center, size, colour, collider=False):
-    r, g, b = COLOURS[colour]
-    o = {"name": name, "transform": {"position": vec(center), "scale": vec(size)}, "components": [
-        {"type": "MeshFilter", "fields": {"mesh": mesh}},
-        {"type": "MeshRenderer", "fields": {"materials": [{"name": colour, "color": {"r": r, "g": g, "b": b, "a": 1}}]}}]}
-    if collider:
-        o["components"] += [{"type": "BoxCollider", "fields": {"size": vec((1.0, 1.0, 1.0))}}, {"type": "BulletHit"}]
-    return o
-
-
-def point(name, at, yaw=0.0):
-    return {"name": name, "transform": {"position": vec(at), "rotation": vec((0.0, yaw, 0.0))}}
+    return shapes.shape(name, mesh, center, size, shapes.material(colour, COLOURS[colour]), solid=collider)
 
 
 def strip(name, speed, spacing, tile, reach):
@@ -120,10 +108,7 @@ def crewman(name, at, weapon, tree):
     if weapon == RPG:
         overrides.append({"path": ".", "component": "Animator", "fields": {"controllerPath": "Animators/NpcRpg"}})
         hand = chars.PATHS["RightHand"]
-        overrides.append({"path": hand, "children": [{"name": "FakeRocket", "transform": {
-            "position": vec((0.0, 0.05, 0.6))}, "components": [
-            {"type": "MeshFilter", "fields": {"mesh": "Cylinder"}},
-            {"type": "MeshRenderer", "fields": {"materials": [{"name": "Steel", "color": {"r": 0.3, "g": 0.32, "b": 0.25, "a": 1}}]}}]}]})
+        overrides.append(shapes.held_rocket(hand))
         npc["fakeRocket"] = "PickUpTruck/" + name + "/" + hand + "/FakeRocket"
     # They face the train (-z in the world): the truck's frame is turned by TRUCK_YAW.
     return {"template": "Soldier", "name": name, "transform": {"position": vec(at), "rotation": vec((0.0, 180.0 - TRUCK_YAW, 0.0))},
@@ -150,33 +135,25 @@ def cutscene_rig():
     """The cutscene rig: the opening's shots and the truck's double that draws up beside the train,
     and the shot the truck's end is seen from."""
     x, y, z = PLAYER_AT
-    cam = lambda name, at, rot, fov: {"name": name, "transform": {"position": vec(at), "rotation": vec(rot)},
-                                     "components": [{"type": "VirtualCamera", "fields": {"lens": {"fieldOfView": fov}}}]}
     shots = {"name": "Open9Shots", "children": [
-        cam("Wide", (-30.0, 14.0, 30.0), (20.0, 135.0, 0.0), 55.0),
-        cam("Roof", (x - 1.5, y + 0.6, z - 3.0), (8.0, 20.0, 0.0), 45.0)]}
-    end_shot = cam("TruckDeadShot", (-8.0, 6.0, 4.0), (14.0, 40.0, 0.0), 50.0)
+        shapes.shot("Wide", (-30.0, 14.0, 30.0), (20.0, 135.0, 0.0), 55.0),
+        shapes.shot("Roof", (x - 1.5, y + 0.6, z - 3.0), (8.0, 20.0, 0.0), 45.0)]}
+    end_shot = shapes.shot("TruckDeadShot", (-8.0, 6.0, 4.0), (14.0, 40.0, 0.0), 50.0)
     double = {"name": "RoleTruck", "transform": {"position": vec((-30.0, 0.0, TRUCK_AT[2])),
                                                  "rotation": vec((0.0, TRUCK_YAW, 0.0))}, "children": [
         shape("Bed", "Cube", (0.0, 0.6, -1.2), (2.0, 0.5, 2.6), "Rail"),
         shape("Cab", "Cube", (0.0, 1.1, 1.3), (2.0, 1.2, 2.0), "Car")]}
-    directors = [{"name": n, "components": [{"type": "SequenceDirector", "fields": {"sequence": n, "playOnStart": False}}]}
-                 for n in ("Open9", "TruckDead")]
+    directors = [shapes.director(n) for n in ("Open9", "TruckDead")]
     return {"template": "CutsceneRig", "overrides": [{"path": ".", "children": directors + [shots, end_shot, double]}]}
 
 
 def scene():
     x, y, z = PLAYER_AT
-    player = {"template": "Player", "transform": {"position": vec(PLAYER_AT)},
-              "overrides": [{"path": ".", "component": "Player", "fields": {"_dodge": "Dodge"}}]}
-    rig = {"template": "StageRig", "overrides": [
-        {"path": "ArrowMgr", "component": "ArrowMgr", "fields": {"watcher": "Player"}},
-        {"path": "Player3rd", "transform": {"position": vec((x, y - 1.6, z))}}]}
+    # The cameras keep their templates' clear colours; the cutscene rig is the stage's own.
+    player, rig, _, controller = shapes.rig(PLAYER_AT, None, [], "Stage09", {"_dodge": "Dodge"}, scope_height=1.6)
     sand = shape("Sand", "Cube", (0.0, -0.5, 40.0), (2000.0, 1.0, 400.0), "Sand", collider=True)
     scenery = [strip("Near", 100.0, 5.0, near_tile, 150.0), strip("Mid", 60.0, 25.0, mid_tile, 250.0),
                strip("Far", 20.0, 50.0, far_tile, 400.0)]
-    controller = {"name": "StageController", "components": [
-        {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/Stage09"}}]}
     objects = [sand] + scenery + [train(), player, point("Dodge", (x, ROOF + 0.8, z - 0.2)), rig, cutscene_rig(),
                                   truck(), controller]
     return {"objects": objects}
@@ -185,15 +162,13 @@ def scene():
 def opening():
     """Open9: wide over the desert as the truck draws up to the train, then onto the roof beside the
     player; the title, and the words that start the fight."""
-    cut = {"name": "Cut", "clips": [{"type": "ClipAssetOpen9", "name": "Open9", "start": 0, "duration": OPENING, "fields": {
-        "cgCam": "CG/CGCamera", "director": "CG/Open9", "roleTruck": "CG/RoleTruck",
-        "trainSound": "Train", "sceneRefDialogs": [
-            {"time": 1.5, "role": HENRY, "words": "The cargo is in the third car. They want it back."},
-            {"time": 4.0, "role": PLAYER, "words": "Pick-up truck, coming up on the left. Four in the back."},
-            {"time": 5.5, "role": HENRY, "words": "One has a launcher. Duck behind the hatch."}]}}]}
-    camera = {"type": "CameraTrack", "name": "Over the desert, then the roof", "target": "CG/CGCamera", "shots": [
-        {"start": 0, "duration": 4.5, "camera": "CG/Open9Shots/Wide"},
-        {"start": 3.5, "duration": OPENING - 3.5, "camera": "CG/Open9Shots/Roof"}]}
+    cut = shapes.opening_cut("Open9", OPENING, [
+        (1.5, HENRY, "The cargo is in the third car. They want it back."),
+        (4.0, PLAYER, "Pick-up truck, coming up on the left. Four in the back."),
+        (5.5, HENRY, "One has a launcher. Duck behind the hatch.")],
+        start=0, fields={"roleTruck": "CG/RoleTruck", "trainSound": "Train"})
+    camera = shapes.shots_track("Over the desert, then the roof", [(0, 4.5, "CG/Open9Shots/Wide"),
+                                                                   (3.5, OPENING - 3.5, "CG/Open9Shots/Roof")])
     tx, ty, tz = TRUCK_AT
     draw_up = {"type": "TransformTrack", "name": "The truck draws up", "target": "CG/RoleTruck", "positionKeys": [
         {"time": 0, "value": vec((tx - 30.0, ty, tz))}, {"time": OPENING, "value": vec(TRUCK_AT)}]}
@@ -211,14 +186,11 @@ def truck_dead():
                                                 "scroll2": "Mid",
                                                 "scroll3": "Far",
                                                 "startFireTimer": 0.5, "startSmokeTimer": 1.2, "rollTime": 3.0}}]}
-    camera = {"type": "CameraTrack", "name": "On the wreck", "target": "CG/CGCamera", "shots": [
-        {"start": 0, "duration": TRUCK_DEAD, "camera": "CG/TruckDeadShot"}]}
+    camera = shapes.shots_track("On the wreck", [(0, TRUCK_DEAD, "CG/TruckDeadShot")])
     return {"duration": TRUCK_DEAD, "wrapMode": "NONE", "tracks": [cut, camera]}
 
 
 if __name__ == "__main__":
-    with open(os.path.join(HERE, "Stage9.json"), "w") as f:
-        f.write(json.dumps(scene(), indent=1) + "\n")
+    write(os.path.join(HERE, "Stage9.json"), scene())
     for name, make in (("Open9", opening), ("TruckDead", truck_dead)):
-        with open(os.path.join(HERE, "..", "sequences", name + ".json"), "w") as f:
-            f.write(json.dumps(make(), indent=1) + "\n")
+        write(os.path.join(HERE, "..", "sequences", name + ".json"), make())

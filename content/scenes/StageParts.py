@@ -94,14 +94,14 @@ def controller(tree):
         {"type": "Daruvex.AI.BT.BehaviorTreeAgent", "fields": {"_btAsset": "BTAssets/" + tree}}]}
 
 
-def opening_cut(name, length, lines, start=0.0):
+def opening_cut(name, length, lines, start=0.0, fields=None):
     """The opening's own track: its kind ("ClipAsset" + `name`) on the cutscene camera and player,
-    speaking `lines` of (time, role, words); its clip starts at `start`, the start of the sequence
-    (some stages' documents write it as the whole number 0)."""
+    with the kind's own `fields`, speaking `lines` of (time, role, words); its clip starts at
+    `start`, the start of the sequence (some stages' documents write it as the whole number 0)."""
+    dialogs = [{"time": t, "role": r, "words": w} for t, r, w in lines]
     return {"name": "Cut", "clips": [{"type": "ClipAsset" + name, "name": name, "start": start, "duration": length,
-                                     "fields": {"cgCam": "CG/CGCamera", "director": "CG/" + name,
-                                                "sceneRefDialogs": [{"time": t, "role": r, "words": w}
-                                                                    for t, r, w in lines]}}]}
+                                     "fields": dict({"cgCam": "CG/CGCamera", "director": "CG/" + name},
+                                                    **(fields or {}), sceneRefDialogs=dialogs)}]}
 
 
 def camera_track(name, positions, rotations):
