@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from MakeCharacterTrees import BT, task, write  # noqa: E402
-from MakeStage3Trees import scene_objects, until  # noqa: E402
+from StageTrees import cut, end, finish, killed, selector, sequence, until  # noqa: E402
 
 BEAT_TARGET = 2
 SUCCESS, FAIL_HENRY_DEAD = 1, 3
@@ -24,29 +24,16 @@ TIME_LIMIT = 45.0  # seconds of play before Jack's time comes
 VEHICLES = 1 << 14
 
 
-def cut(name):
-    return task(BT + "PlayCG", {"cg": {"_dynamic": False, "name": "0:CG/" + name}, "waitUntilPlayDone": True})
-
-
-def end(result):
-    return task("CombatResult", {"_combatResultType": result})
-
-
-def killed(name):
-    return task(BT + "IsKilled", {"targets": scene_objects([name])})
-
-
 def controller():
     timer = task(BT + "Repeater", {"time": TIME_LIMIT}, task(BT + "Idle"))
-    watch = task(BT + "ParallelSelector", None, until(killed("Henry")), until(killed("KillerCar/Jack")), timer)
+    watch = task(BT + "ParallelSelector", None, until(killed(["Henry"])), until(killed(["KillerCar/Jack"])), timer)
     # The hit view holds time nearly still for 3 s of real time; a few hundredths of scaled time
     # let it play before the cutscene stops it.
     settle = task(BT + "Repeater", {"time": 0.05}, task(BT + "Idle"))
-    henry_down = task(BT + "Sequence", None, killed("Henry"), end(FAIL_HENRY_DEAD))
-    jack_down = task(BT + "Sequence", None, killed("KillerCar/Jack"), task("FinishTask", {"_taskType": BEAT_TARGET}),
-                     settle, cut("KillerDead"), end(SUCCESS))
-    too_late = task(BT + "Sequence", None, cut("KillerKillHenry"), end(FAIL_HENRY_DEAD))
-    root = task(BT + "Sequence", None, cut("Open4"), watch, task(BT + "Selector", None, henry_down, jack_down, too_late))
+    henry_down = sequence(killed(["Henry"]), end(FAIL_HENRY_DEAD))
+    jack_down = sequence(killed(["KillerCar/Jack"]), finish(BEAT_TARGET), settle, cut("KillerDead"), end(SUCCESS))
+    too_late = sequence(cut("KillerKillHenry"), end(FAIL_HENRY_DEAD))
+    root = sequence(cut("Open4"), watch, selector(henry_down, jack_down, too_late))
     write("Stage04", root, False)
 
 
