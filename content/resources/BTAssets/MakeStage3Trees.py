@@ -19,32 +19,20 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from MakeCharacterTrees import BT, task, write  # noqa: E402
+from StageTrees import cut, end, finish, killed, objects, selector, sequence, watch  # noqa: E402
 
 GUARDS = ["GateGuardL", "GateGuardR", "PatrolWest", "PatrolEast", "LoiterYard", "LoiterTrucks"]
 BARK, OPEN_GUIDE_SENSOR, BEAT_ALL_ENEMIES = 1, 1, 1
 SUCCESS, FAIL_TARGET_ALERT = 1, 7
 
 
-def scene_objects(names):
-    return [{"_dynamic": False, "name": "0:" + n} for n in names]
-
-
-def until(condition):
-    return task(BT + "UntilSuccess", None, condition)
-
-
 def controller():
-    anybody_alert = task(BT + "AnybodyInAlert", {"npcList": scene_objects(GUARDS)})
-    all_down = task(BT + "IsKilled", {"targets": scene_objects(GUARDS)})
-    watch = task(BT + "ParallelSelector", None, until(anybody_alert), until(all_down))
-    lost = task(BT + "Sequence", None, anybody_alert,
-                task("LookAtAlertman", {"_alertmen": scene_objects(GUARDS), "_fov": 20.0, "_duration": 3.0}),
-                task("CombatResult", {"_combatResultType": FAIL_TARGET_ALERT}))
-    won = task(BT + "Sequence", None, all_down, task("FinishTask", {"_taskType": BEAT_ALL_ENEMIES}),
-               task("CombatResult", {"_combatResultType": SUCCESS}))
-    root = task(BT + "Sequence", None,
-                task(BT + "PlayCG", {"cg": {"_dynamic": False, "name": "0:CG/Open3"}, "waitUntilPlayDone": True}),
-                task("Guide", {"_guideType": OPEN_GUIDE_SENSOR}), watch, task(BT + "Selector", None, lost, won))
+    anybody_alert = task(BT + "AnybodyInAlert", {"npcList": objects(GUARDS)})
+    look = task("LookAtAlertman", {"_alertmen": objects(GUARDS), "_fov": 20.0, "_duration": 3.0})
+    lost = sequence(anybody_alert, look, end(FAIL_TARGET_ALERT))
+    won = sequence(killed(GUARDS), finish(BEAT_ALL_ENEMIES), end(SUCCESS))
+    guide = task("Guide", {"_guideType": OPEN_GUIDE_SENSOR})
+    root = sequence(cut("Open3"), guide, watch(anybody_alert, killed(GUARDS)), selector(lost, won))
     write("Stage03", root, False)
 
 
