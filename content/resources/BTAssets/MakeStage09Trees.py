@@ -13,7 +13,7 @@ The characters restart their trees after every turn.
 Run: python3 MakeStage09Trees.py
 """
 from MakeCharacterTrees import BT, task, while_calm, write
-from StageTrees import cut, end, killed, objects, selector, sequence, watch
+from StageTrees import cut, end, finish, killed, objects, selector, sequence, watch
 
 SUCCESS, FAIL_PLAYER_DEAD = 1, 2  # combat results
 BEAT_ALL_ENEMIES, STOP_CAR = 1, 3  # task types
@@ -21,10 +21,6 @@ TRUCK = "PickUpTruck"
 CREW = ["Gunman1", "Gunman2", "Gunman3", "RocketMan", "Driver"]
 PATH = {"Gunman1": TRUCK + "/Gunman1", "Gunman2": TRUCK + "/Gunman2", "Gunman3": TRUCK + "/Gunman3",
         "RocketMan": TRUCK + "/RocketMan", "Driver": TRUCK + "/Driver"}
-
-
-def finish(task_type):
-    return task("FinishTask", {"_taskType": task_type})
 
 
 def stage09():
