@@ -24,7 +24,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import StageParts as shapes  # noqa: E402
-from StageParts import keys, vec, write  # noqa: E402
+from StageParts import point, vec, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SEQUENCES = os.path.join(HERE, "..", "sequences")
@@ -63,10 +63,6 @@ def shape(name, mesh, center, size, colour, rotation=None, solid=True):
 
 def block(name, center, size, colour):
     return shape(name, "Cube", center, size, colour)
-
-
-def point(name, at, yaw=0.0):
-    return {"name": name, "transform": {"position": vec(at), "rotation": vec((0.0, yaw, 0.0))}}
 
 
 def fence():
@@ -186,19 +182,17 @@ def open3():
     def walk(target, offset):
         (ax, ay, az), (bx, by, bz) = DOUBLE_WALK
         dx, dz = offset
-        return {"type": "TransformTrack", "name": target.split("/")[-1] + " crosses the yard", "target": target,
-                "interpolation": 1,
-                "positionKeys": keys([(0.0, (ax + dx, ay, az + dz)), (OPEN_LENGTH, (bx + dx, by, bz + dz))]),
-                "rotationKeys": keys([(0.0, (0.0, 90.0, 0.0)), (OPEN_LENGTH, (0.0, 90.0, 0.0))])}
+        return shapes.transform_track(target.split("/")[-1] + " crosses the yard", target,
+                                      [(0.0, (ax + dx, ay, az + dz)), (OPEN_LENGTH, (bx + dx, by, bz + dz))],
+                                      [(0.0, (0.0, 90.0, 0.0)), (OPEN_LENGTH, (0.0, 90.0, 0.0))])
 
     def shown(target):
-        return {"type": "ActivationTrack", "name": target.split("/")[-1] + " shown", "target": target,
-                "postPlayback": 2, "spans": [{"start": 0.0, "duration": OPEN_LENGTH}]}
+        return shapes.activation_track(target.split("/")[-1] + " shown", target, [(0.0, OPEN_LENGTH)], 2)
 
-    camera = {"type": "TransformTrack", "name": "Over the gate into the yard", "target": "CG/CGCamera",
-              "interpolation": 1,
-              "positionKeys": keys([(0.0, (0.0, 14.0, -36.0)), (3.5, (-4.0, 8.0, -12.0)), (OPEN_LENGTH, (-3.0, 4.0, 6.0))]),
-              "rotationKeys": keys([(0.0, (30.0, 0.0, 0.0)), (3.5, (20.0, 5.0, 0.0)), (OPEN_LENGTH, (8.0, 10.0, 0.0))])}
+    camera = shapes.camera_track(
+        "Over the gate into the yard",
+        [(0.0, (0.0, 14.0, -36.0)), (3.5, (-4.0, 8.0, -12.0)), (OPEN_LENGTH, (-3.0, 4.0, 6.0))],
+        [(0.0, (30.0, 0.0, 0.0)), (3.5, (20.0, 5.0, 0.0)), (OPEN_LENGTH, (8.0, 10.0, 0.0))])
     lines = [(0.8, 2, "Six guards and a dog at the depot tonight. Nobody may raise the alarm."),
              (3.4, 1, "Silencer on. A guard who finds a body calls it in two seconds later."),
              (5.4, 2, "And the dog finds what the guards miss. One at a time.")]
