@@ -17,7 +17,6 @@
 - "StageController", whose tree (BTAssets/Stage04, MakeStage4Trees.py) decides the result.
 Run: python3 MakeStage4.py
 """
-import json
 import os
 import sys
 
@@ -25,8 +24,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import MakeStage3 as yard  # noqa: E402  (the colour table and its shapes)
 import StageParts as parts  # noqa: E402
-from MakeStage3 import block, point, shape  # noqa: E402
-from StageParts import keys, vec, write  # noqa: E402
+from MakeStage3 import block, shape  # noqa: E402
+from StageParts import point, transform_track, vec, write  # noqa: E402
 
 SEQUENCES = os.path.join(HERE, "..", "sequences")
 PLAYER_AT = (0.0, 1.05, -24.0)  # the scope level with the chest of a driver seated in a car
@@ -129,8 +128,7 @@ HENRY_WALK = ((-14.0, 0.15, HENRY_AT[1]), (HENRY_AT[0], 0.15, HENRY_AT[1]))
 
 
 def camera(moves):
-    return {"type": "TransformTrack", "name": "The camera", "target": "CG/CGCamera", "interpolation": 1,
-            "positionKeys": keys([(t, p) for t, p, _ in moves]), "rotationKeys": keys([(t, r) for t, _, r in moves])}
+    return parts.camera_track("The camera", [(t, p) for t, p, _ in moves], [(t, r) for t, _, r in moves])
 
 
 def clip(kind, fields):
@@ -147,11 +145,9 @@ def open4():
     marksman speak; the title shows."""
     length = TIME_OF["Open4"]
     (ax, ay, az), (bx, by, bz) = HENRY_WALK
-    walk = {"type": "TransformTrack", "name": "Henry to the café", "target": "roleHenry", "interpolation": 1,
-            "positionKeys": keys([(0.0, HENRY_WALK[0]), (length - 1.0, HENRY_WALK[1])]),
-            "rotationKeys": keys([(0.0, (0.0, 90.0, 0.0)), (length - 1.0, (0.0, 90.0, 0.0)), (length, (0.0, 180.0, 0.0))])}
-    shown = {"type": "ActivationTrack", "name": "Henry's double shown", "target": "roleHenry", "postPlayback": 2,
-             "spans": [{"start": 0.0, "duration": length}]}
+    walk = transform_track("Henry to the café", "roleHenry", [(0.0, HENRY_WALK[0]), (length - 1.0, HENRY_WALK[1])],
+                           [(0.0, (0.0, 90.0, 0.0)), (length - 1.0, (0.0, 90.0, 0.0)), (length, (0.0, 180.0, 0.0))])
+    shown = parts.activation_track("Henry's double shown", "roleHenry", [(0.0, length)], 2)
     x, y, z = PLAYER_AT
     view = camera([(0.0, (x, y + 1.0, z), (1.0, -14.0, 0.0)), (length, (x, y + 1.0, z), (1.0, -10.0, 0.0))])
     lines = [(0.8, 2, "I'm at the café on the corner. If they want me, this is where."),
@@ -173,9 +169,9 @@ def killer_kill_henry():
     hx, hy, hz = HENRY_WALK[1]
     length = TIME_OF["KillerKillHenry"]
     view = camera([(0.0, (hx + 4.0, 2.5, hz - 7.0), (10.0, -30.0, 0.0)), (length, (hx + 3.0, 2.0, hz - 5.0), (15.0, -30.0, 0.0))])
-    fall = {"type": "TransformTrack", "name": "Henry falls", "target": "roleHenry", "interpolation": 1,
-            "positionKeys": keys([(0.0, HENRY_WALK[1]), (0.6, HENRY_WALK[1]), (1.2, (hx, hy - 0.8, hz + 0.6))]),
-            "rotationKeys": keys([(0.0, (0.0, 180.0, 0.0)), (0.6, (0.0, 180.0, 0.0)), (1.2, (-80.0, 180.0, 0.0))])}
+    fall = transform_track("Henry falls", "roleHenry",
+                           [(0.0, HENRY_WALK[1]), (0.6, HENRY_WALK[1]), (1.2, (hx, hy - 0.8, hz + 0.6))],
+                           [(0.0, (0.0, 180.0, 0.0)), (0.6, (0.0, 180.0, 0.0)), (1.2, (-80.0, 180.0, 0.0))])
     return sequence("KillerKillHenry", {"henry": "Henry", "roleHenry": "roleHenry"}, [view, fall])
 
 
