@@ -27,10 +27,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(CONTENT, "resources", "BTAssets"))
 import MakeCharacterTrees as bt  # noqa: E402
+import StageTrees as st  # noqa: E402
 
 sys.path.insert(0, HERE)
 import StageParts as parts  # noqa: E402
-from StageParts import vec, write  # noqa: E402
+from StageParts import point, vec, write  # noqa: E402
 
 NOT_WALKABLE = 1  # navigation area
 PLAYER_AT = (0.0, 19.6, -74.0)  # the scope's height above the office roof (18)
@@ -54,10 +55,6 @@ def shape(name, mesh, center, size, colour, solid=True, rotation=None, shader=No
     if area is not None:
         o["components"].append({"type": "NavigationModifier", "fields": {"area": area}})
     return o
-
-
-def point(name, at, yaw=0.0):
-    return {"name": name, "transform": {"position": vec(at), "rotation": vec((0.0, yaw, 0.0))}}
 
 
 def windows(prefix, x0, x1, y0, y1, face_z, columns, rows):
@@ -182,9 +179,7 @@ SHOTS = [("Open11Sky", (0.0, 40.0, -40.0), (30.0, 0.0, 0.0), 60.0),
 
 
 def shot_cameras():
-    return [{"name": name, "transform": {"position": vec(at), "rotation": vec(rot)},
-             "components": [{"type": "VirtualCamera", "fields": {"lens": {"fieldOfView": fov}}}]}
-            for name, at, rot, fov in SHOTS]
+    return [parts.shot(name, at, rot, fov) for name, at, rot, fov in SHOTS]
 
 
 def doubles():
@@ -199,8 +194,7 @@ def clip(name, kind, length, fields):
 
 
 def camera(shots):
-    return {"type": "CameraTrack", "name": "Shots", "target": "CG/CGCamera",
-            "shots": [{"start": s, "duration": d, "camera": "CG/" + c} for s, d, c in shots]}
+    return parts.shots_track("Shots", [(s, d, "CG/" + c) for s, d, c in shots])
 
 
 def opening():
@@ -214,12 +208,11 @@ def opening():
     for n, (x, _, z) in EXITS.items():
         target = "Double" + n
         sx = -1.0 if n == "1" else 1.0
-        tracks.append({"type": "ActivationTrack", "name": target + " shown", "target": target, "postPlayback": 2,
-                       "spans": [{"start": 0, "duration": length}]})
-        tracks.append({"type": "TransformTrack", "name": target + " walks", "target": target, "interpolation": 1,
-                       "positionKeys": parts.keys([(0, (x, 0.0, z)), (length, (x + sx * 8.0, 0.0, z - 14.0))]),
-                       "rotationKeys": parts.keys([(0, (0.0, 180.0 + sx * 30.0, 0.0)),
-                                                   (length, (0.0, 180.0 + sx * 30.0, 0.0))])})
+        tracks.append(parts.activation_track(target + " shown", target, [(0, length)], 2))
+        heading = (0.0, 180.0 + sx * 30.0, 0.0)
+        tracks.append(parts.transform_track(target + " walks", target,
+                                            [(0, (x, 0.0, z)), (length, (x + sx * 8.0, 0.0, z - 14.0))],
+                                            [(0, heading), (length, heading)]))
         tracks.append({"type": "AnimatorTrack", "name": target + " walking", "target": target,
                        "events": [{"time": 0, "action": 0, "name": "Walk", "layer": 0}]})
     return {"duration": length, "wrapMode": "NONE", "tracks": tracks}
@@ -242,28 +235,15 @@ def endings():
 def controller_tree():
     BT = bt.BT
     crowd_ref = {"people": {"_dynamic": False, "name": "0:Crowd"}}
-
-    def cut(name):
-        return bt.task(BT + "PlayCG", {"cg": {"_dynamic": False, "name": "0:CG/" + name}, "waitUntilPlayDone": True})
-
-    def end(result):
-        return bt.task("CombatResult", {"_combatResultType": result})
-
-    def watch(*conditions):
-        return bt.task(BT + "ParallelSelector", None, *[bt.task(BT + "UntilSuccess", None, c) for c in conditions])
-
     mistake, killed, escaped = (bt.task(BT + c, crowd_ref) for c in ("IsPedestrianKilled", "IsAndrewKilled", "IsAndrewEscaped"))
     # The courier's hit is shown in bullet time; its last view (time scale 0.01 for 3 s of real
     # time) is a few hundredths of a second of game time, so the tree waits that long for it.
-    settle = bt.task(BT + "Repeater", {"time": 0.05, "returnStatusOnExpire": 1}, bt.task(BT + "Idle"))
-    dispatch = bt.task(BT + "Selector", None,
-                       bt.task(BT + "Sequence", None, bt.task(BT + "IsPedestrianKilled", crowd_ref), cut("Fail11"), end(8)),
-                       bt.task(BT + "Sequence", None, bt.task(BT + "IsAndrewKilled", crowd_ref),
-                               bt.task("FinishTask", {"_taskType": 2}), settle, cut("Success11"), end(1)),
-                       bt.task(BT + "Sequence", None, bt.task(BT + "IsAndrewEscaped", crowd_ref), cut("Fail11"), end(6)))
-    root = bt.task(BT + "Sequence", None, cut("Open11"),
-                   bt.task("CallNpc", {"npcList": [{"_dynamic": False, "name": "0:Crowd"}]}),
-                   watch(mistake, killed, escaped), dispatch)
+    dispatch = st.selector(st.sequence(bt.task(BT + "IsPedestrianKilled", crowd_ref), st.cut("Fail11"), st.end(8)),
+                           st.sequence(bt.task(BT + "IsAndrewKilled", crowd_ref), st.finish(2), st.idle_for(0.05),
+                                       st.cut("Success11"), st.end(1)),
+                           st.sequence(bt.task(BT + "IsAndrewEscaped", crowd_ref), st.cut("Fail11"), st.end(6)))
+    root = st.sequence(st.cut("Open11"), bt.task("CallNpc", {"npcList": st.objects(["Crowd"])}),
+                       st.watch(mistake, killed, escaped), dispatch)
     bt.write("Stage11", root, False)
 
 
