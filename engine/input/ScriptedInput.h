@@ -1,6 +1,6 @@
 #pragma once
 // Scripted input for headless runs: one action per line, "TIME ACTION ARGS", TIME in seconds of
-// unscaled time since start-up. Actions:
+// unscaled time since start-up; X and Y are pixels from the lower left corner, y upwards. Actions:
 //   tap X Y          press the left button at (X, Y), release it the next frame
 //   press X Y        move to (X, Y) and press the left button
 //   move X Y         move the mouse to (X, Y)

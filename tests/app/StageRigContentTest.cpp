@@ -3,19 +3,24 @@
 // rig of "CutsceneRig", loaded behind the start-up scene.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorHash.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Layers.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Renderer.h"
 #include "engine/sequence/VirtualCamera.h"
+#include "engine/ui/UiSetup.h"
 #include "game/world/ArrowMgr.h"
 #include "game/world/BulletHit.h"
 #include "game/world/BulletMgr.h"
@@ -197,3 +202,50 @@ TEST_F(StageRigContentTest, TheSoundMakerReachesTheCharactersHearing) {
 }
 
 }  // namespace
+
+// The opening's Skip under scripted input, as in a window: a touch presses it and leaves the mouse
+// pointer, and so the aim by pointer, where it was; a click presses it with the mouse, which stays
+// on the button, as a real click leaves it. Neither turns the view while the cutscene holds it.
+TEST_F(StageRigContentTest, ScriptedTouchAndClickOnTheOverlaysSkipEndTheOpening) {
+  constexpr const char* kSkip = "Canvas/ViewCG(Clone)/BtnSkip";
+  struct Case {
+    const char* name;
+    engine::ScriptedInput::ActionKind kind;
+    bool pointerStays;  // at the centre, where the script aims from
+  };
+  const Case cases[] = {
+      {"a touch", engine::ScriptedInput::ActionKind::TOUCH, true},
+      {"a click", engine::ScriptedInput::ActionKind::CLICK, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StageWorld::EnterStage(7);
+    ASSERT_TRUE(player->InCG);
+    const std::optional<engine::Vector2> skip = engine::ui::LocateElement(kSkip);
+    ASSERT_TRUE(skip.has_value());
+    const double now = engine::Time::UnscaledTime();
+    engine::ScriptedInput::Action move;
+    move.time = now;
+    move.kind = engine::ScriptedInput::ActionKind::MOVE;
+    move.position = engine::Vector2(640.0f, 360.0f);
+    input->Add(move);
+    engine::ScriptedInput::Action press;
+    press.time = now + 0.1;
+    press.kind = c.kind;
+    press.name = kSkip;
+    press.position = *skip;
+    press.phase = engine::TouchPhase::BEGAN;
+    input->Add(press);
+    if (c.kind == engine::ScriptedInput::ActionKind::TOUCH) {
+      press.phase = engine::TouchPhase::ENDED;
+      input->Add(press);
+    }
+    RunFor(0.5f);
+    EXPECT_FALSE(player->InCG) << "skipped";
+    EXPECT_EQ(player->RotX(), 0.0f);
+    EXPECT_EQ(player->RotY(), 0.0f);
+    const engine::Vector2 pointer = world->GetSystem<engine::InputSystem>()->State().MousePosition();
+    EXPECT_EQ(pointer, c.pointerStays ? engine::Vector2(640.0f, 360.0f) : *skip);
+    EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0) << Errors(log);
+  }
+}

@@ -396,6 +396,20 @@ TEST_F(PlayerTest, TheRangeFinderMeasuresWhileAimingEveryHalfSecond) {
   EXPECT_EQ(player->DistToTargetInAimScope(), 0.0f) << "a miss reads 0";
 }
 
+// Bullets fly through a window, but the range finder reads the glass it looks through, as it
+// reads anything else in the sight line, rather than 0 or what lies beyond.
+TEST_F(PlayerTest, TheRangeFinderReadsTheGlassItLooksThrough) {
+  MakePlayer();
+  Box("Wall", engine::Vector3(0.0f, 1.5f, 40.0f), engine::Vector3(10.0f, 10.0f, 1.0f));
+  engine::SceneObject& glass = Box("Window", engine::Vector3(0.0f, 1.5f, 20.0f), engine::Vector3(4.0f, 4.0f, 0.04f));
+  glass.SetLayer(engine::Layers::IndexOf("BulletThrough"));
+  glass.SetTag("Glass");
+  ASSERT_NE(glass.Layer(), engine::Layers::kDefault);
+  player->Aim();
+  Frames(2);
+  EXPECT_NEAR(player->DistToTargetInAimScope(), 19.98f, 1e-3f);
+}
+
 TEST(PlayerLabels, ZoomFactorAndRangeReadAsTheScopeShowsThem) {
   struct Row {
     float fov;
