@@ -8,12 +8,8 @@
 
 #include "app/AppOptions.h"
 #include "app/AppTypes.h"
+#include "app/GameWorld.h"
 #include "app/RunDriver.h"
-#include "engine/assets/AssetCache.h"
-#include "engine/assets/MediaAssetLoaders.h"
-#include "engine/audio/AudioTypes.h"
-#include "engine/content/ContentLibrary.h"
-#include "engine/gui/GuiSystem.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
@@ -21,12 +17,8 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/platform/AppServices.h"
 #include "engine/platform/DataDirectory.h"
-#include "engine/prefs/PreferencesStore.h"
-#include "engine/render/Display.h"
 #include "engine/ui/UiSetup.h"
-#include "framework/ui/FrameworkUiTypes.h"
 #include "game/flow/UIFacadeComponent.h"
 #include "game/flow/messages/UIMessageTrace.h"
 
@@ -60,10 +52,8 @@ void LoadFirstScene(engine::SceneLoader& loader, const AppOptions& o) {
   }
 }
 
-// The screen, the UI systems and, with --script, the scripted input backend.
+// With --script, the scripted input backend.
 bool InstallInput(engine::World& world, const AppOptions& o) {
-  world.AddSystem<engine::DisplaySystem>(o.screenWidth, o.screenHeight);
-  engine::ui::InstallUi(world);
   if (!o.scriptFile) return true;
   auto script = std::make_unique<engine::ScriptedInput>();
   if (!script->LoadFile(*o.scriptFile)) return false;
@@ -79,17 +69,9 @@ int RunGame(const AppOptions& o, RunDriver& driver) {
   engine::World world;
   world.SetFrameDelta(1.0f / o.frameRate);
   const std::filesystem::path dataDir = engine::ResolveDataDirectory(o.dataDir);
-  world.AddSystem<engine::AppServices>(world, dataDir);
   if (dataDir.empty()) engine::Log::Error("no data directory: set --data-dir, $VORLAT_DATA_DIR or $HOME; nothing will be saved");
-  world.AddSystem<engine::PreferencesStore>(dataDir.empty() ? dataDir : dataDir / engine::PreferencesStore::kFileName);
-  auto& content = world.AddSystem<engine::ContentLibrary>(world, ContentRoot(o), types);
-  content.InstallFallbackCloner();
-  engine::AssetCache& assets = engine::AssetCache::Of(world);
-  engine::RegisterAudioAssetLoaders(assets);
-  engine::MediaAssetLoaders::Register(assets);
-  Daruvex::UI::RegisterFrameworkUiAssetLoaders(assets);
-  engine::GuiSystem::Of(world);
-  auto& loader = world.AddSystem<engine::SceneLoader>(world, content);
+  engine::SceneLoader& loader =
+      InstallGameServices(world, types, dataDir, ContentRoot(o), o.screenWidth, o.screenHeight);
   if (!InstallInput(world, o)) return 1;
   if (!driver.Open(world)) return 1;
   // The UI flow controller comes with the start-up scene: its messages are traced from then on.

@@ -21,20 +21,11 @@
 
 #include "FrameLoop.h"
 #include "app/AppTypes.h"
-#include "engine/assets/AssetCache.h"
-#include "engine/assets/MediaAssetLoaders.h"
-#include "engine/audio/AudioTypes.h"
-#include "engine/content/ContentLibrary.h"
+#include "app/GameWorld.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/gui/GuiSystem.h"
-#include "engine/platform/AppServices.h"
-#include "engine/prefs/PreferencesStore.h"
-#include "engine/render/Display.h"
-#include "engine/ui/UiSetup.h"
-#include "framework/ui/FrameworkUiTypes.h"
 
 namespace {
 
@@ -54,19 +45,8 @@ struct Game {
   engine::SceneLoader* loader = nullptr;
 
   Game() {
-    world.AddSystem<engine::AppServices>(world, std::filesystem::path());
-    world.AddSystem<engine::PreferencesStore>(std::filesystem::path());
-    auto& content = world.AddSystem<engine::ContentLibrary>(
-        world, std::filesystem::path(VORLAT_SOURCE_DIR) / "content", AppTypes());
-    content.InstallFallbackCloner();
-    engine::AssetCache& assets = engine::AssetCache::Of(world);
-    engine::RegisterAudioAssetLoaders(assets);
-    engine::MediaAssetLoaders::Register(assets);
-    Daruvex::UI::RegisterFrameworkUiAssetLoaders(assets);
-    engine::GuiSystem::Of(world);
-    loader = &world.AddSystem<engine::SceneLoader>(world, content);
-    world.AddSystem<engine::DisplaySystem>(1280, 720);
-    engine::ui::InstallUi(world);
+    loader = &InstallGameServices(world, AppTypes(), std::filesystem::path(),
+                                  std::filesystem::path(VORLAT_SOURCE_DIR) / "content", 1280, 720);
     loader->LoadScene(0);
     world.Step();
   }
