@@ -1,6 +1,6 @@
 // A stage as the game runs it headless: the start-up scene's services and screens, then a stage
 // loaded with its navigation mesh, then frames of play. The argument is the stage: 1 (the harbour:
-// Henry and Frank at their meeting, three bodyguards at their posts), 2 (the lobby:
+// Henry waiting, three bodyguards at their posts, Frank switched off until his cutscene), 2 (the lobby:
 // the gunman, his hostage, three customers, the security camera and the two cutscenes' rig), 3 (the
 // silent yard: six guards at their posts, rounds and strolls and the dog, all sensing), 4 (the
 // crossroads: four cars round the block, Henry and four people on the pavements), 5 (the

@@ -1,11 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the stage controller of stage 1, the harbour meeting, beside this script: Stage01.xml.
+"""Writes the trees of stage 1, the harbour meeting, beside this script:
 
-The opening, the shooting guide, then a watch over the player, Henry and Frank with Frank's
-patience as the clock (the bodyguards all down tick their own task on the way). The player shot
-by the bodyguards, the stage is lost (PlayerDead, FAIL_PLAYER_DEAD); Henry shot, it is lost (FAIL_HENRY_DEAD); Frank dead, it is won (BEAT_TARGET,
-FrankDead, SUCCESS); the clock out, Frank kills Henry (BossKillHenry, FAIL_HENRY_DEAD: the clip
-does not mark Henry, so the controller sends the failure). The whole stage is one turn.
+- Stage01.xml, the stage controller, one turn for the whole stage: the opening, the shooting
+  guide, then the first phase: a watch over the player, Henry and the three bodyguards, for 30 s.
+  The player shot loses the stage (PlayerDead, FAIL_PLAYER_DEAD); Henry shot loses it
+  (FAIL_HENRY_DEAD); the bodyguards all down or the 30 s out, HenryBossAppear brings Frank out
+  (he is kept switched off until then by the controller's CallNpc) and the second phase watches
+  the player, Henry and Frank for 20 s: Frank dead finishes BEAT_TARGET and wins (FrankDead,
+  SUCCESS); the 20 s out, Frank kills Henry (BossKillHenry, FAIL_HENRY_DEAD: the clip does not
+  mark Henry, so the controller sends the failure).
+- npc_guard_shooter.xml, the bodyguards: alerted (a shot heard) and with a line to the player,
+  they fire on him; calm, they hold their posts.
+- npc_walk_in.xml, Frank: walks the last steps to his mark ("Stage/FrankMark") and stays there.
 Run: python3 MakeStage1Trees.py
 """
 import os
@@ -13,38 +19,49 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from MakeCharacterTrees import BT, task, write  # noqa: E402
-from StageTrees import cut, end, until  # noqa: E402
+from StageTrees import cut, end, killed, objects, selector, sequence, watch  # noqa: E402
 
-BEAT_ALL_ENEMIES, BEAT_TARGET = 1, 2
+BEAT_TARGET = 2
 SUCCESS, FAIL_PLAYER_DEAD, FAIL_HENRY_DEAD = 1, 2, 3
 GUIDE_SHOOT = 0
-FRANK_PATIENCE = 30.0  # scene seconds after the guide before Frank turns on Henry
+GUARDS = ["Guard1", "Guard2", "Guard3"]
+GUARDS_TIME = 30.0  # scene seconds after the guide before Frank comes out anyway
+FRANK_TIME = 20.0   # scene seconds after he is out before he turns on Henry
 
 
-def killed(*names):
-    return task(BT + "IsKilled", {"targets": [{"_dynamic": False, "name": "0:" + n} for n in names]})
+def timer(seconds):
+    return task(BT + "Repeater", {"time": seconds, "returnStatusOnExpire": SUCCESS}, task(BT + "Idle"))
 
 
 def controller():
+    player_dead = sequence(killed(["Player"]), cut("PlayerDead"), end(FAIL_PLAYER_DEAD))
+    henry_dead = sequence(killed(["Henry"]), end(FAIL_HENRY_DEAD))
     # The hit view holds time nearly still for 3 s of real time: a short wait in scene time lets
     # it play before the cutscene takes the view.
-    settle = task(BT + "Repeater", {"time": 0.05}, task(BT + "Idle"))
-    clock = task(BT + "Repeater", {"time": FRANK_PATIENCE}, task(BT + "Idle"))
-    player_dead = task(BT + "Sequence", None, killed("Player"), cut("PlayerDead"), end(FAIL_PLAYER_DEAD))
-    henry_dead = task(BT + "Sequence", None, killed("Henry"), end(FAIL_HENRY_DEAD))
-    won = task(BT + "Sequence", None, killed("Frank"), task("FinishTask", {"_taskType": BEAT_TARGET}), settle,
-               cut("FrankDead"), end(SUCCESS))
-    # The bodyguards all down ticks their task and keeps the watch going.
-    guards_down = task(BT + "Sequence", None, until(killed("Guard1", "Guard2", "Guard3")),
-                       task("FinishTask", {"_taskType": BEAT_ALL_ENEMIES}),
-                       task(BT + "Repeater", {"time": 2 * FRANK_PATIENCE}, task(BT + "Idle")))
-    too_late = task(BT + "Sequence", None, cut("BossKillHenry"), end(FAIL_HENRY_DEAD))
-    root = task(BT + "Sequence", None, cut("Open1"), task("Guide", {"_guideType": GUIDE_SHOOT}),
-                task(BT + "ParallelSelector", None, until(killed("Player")), until(killed("Henry")),
-                     until(killed("Frank")), clock, guards_down),
-                task(BT + "Selector", None, player_dead, henry_dead, won, too_late))
-    write("Stage01", root, False)
+    settle = timer(0.05)
+    frank_dead = sequence(killed(["Frank"]), task("FinishTask", {"_taskType": BEAT_TARGET}), settle,
+                          cut("FrankDead"), end(SUCCESS))
+    too_late = sequence(cut("BossKillHenry"), end(FAIL_HENRY_DEAD))
+    phase2 = sequence(watch(killed(["Player"]), killed(["Henry"]), killed(["Frank"]), timer(FRANK_TIME)),
+                      selector(player_dead, henry_dead, frank_dead, too_late))
+    frank_comes = sequence(cut("HenryBossAppear"), task("CallNpc", {"npcList": objects(["Frank"])}), phase2)
+    phase1 = sequence(watch(killed(["Player"]), killed(["Henry"]), killed(GUARDS), timer(GUARDS_TIME)),
+                      selector(player_dead, henry_dead, frank_comes))
+    write("Stage01", sequence(cut("Open1"), task("Guide", {"_guideType": GUIDE_SHOOT}), phase1), False)
+
+
+def guard_shooter():
+    fire = sequence(task(BT + "InAlert", {"_ignoreTargetDodge": True}), task(BT + "TargetInLine"), task("MyShoot"))
+    post = task(BT + "While", None, task(BT + "Inverter", None, task(BT + "InAlert")), task("MyGuard"))
+    write("npc_guard_shooter", selector(fire, post), True)
+
+
+def walk_in():
+    mark = {"target": {"_dynamic": False, "name": "0:Stage/FrankMark"}}
+    write("npc_walk_in", sequence(task("MyWalkTo", mark), task(BT + "Idle")), False)
 
 
 if __name__ == "__main__":
     controller()
+    guard_shooter()
+    walk_in()

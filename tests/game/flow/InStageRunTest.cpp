@@ -72,7 +72,8 @@ TEST_F(InStageRun, UnderXvfbTheTaskListShowsOverTheCombatDisplay) {
   auto dark = [](Rgb c) { return c.r < 50 && c.g < 50 && c.b < 70; };
   ASSERT_EQ(w, 1280);
   // The buttons (dark, beside their words): Tasks and Home at the top corners, Aim at the lower
-  // right; no Dodge without a cover. The list's box in the middle, two empty tick boxes in it.
+  // right; no Dodge without a cover. The list's box in the middle, stage 1's one task's empty tick
+  // box in it.
   EXPECT_TRUE(dark(at(30, 80))) << "Tasks";
   EXPECT_TRUE(dark(at(1250, 80))) << "Home";
   EXPECT_TRUE(dark(at(1090, 580))) << "Aim";
@@ -80,12 +81,10 @@ TEST_F(InStageRun, UnderXvfbTheTaskListShowsOverTheCombatDisplay) {
   const auto near = [](Rgb a, Rgb b) { return std::abs(a.r - b.r) < 6 && std::abs(a.g - b.g) < 6 && std::abs(a.b - b.b) < 6; };
   EXPECT_FALSE(near(at(930, 580), at(1090, 580))) << "no Dodge";
   EXPECT_TRUE(dark(at(360, 500))) << "task list";
-  for (int y : {215, 277}) {
-    const Rgb box = at(385, y);
-    EXPECT_GT(box.r, 200) << "tick box at " << y;
-    EXPECT_GT(box.g, 200) << "tick box at " << y;
-  }
-  EXPECT_TRUE(dark(at(385, 340))) << "no third row";
+  const Rgb box = at(385, 215);
+  EXPECT_GT(box.r, 200) << "tick box";
+  EXPECT_GT(box.g, 200) << "tick box";
+  EXPECT_TRUE(dark(at(385, 277))) << "no second row";
   stbi_image_free(data);
 }
 

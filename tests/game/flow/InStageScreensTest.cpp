@@ -295,7 +295,7 @@ TEST_F(InStageScreens, TheResultScreenAcceptsATapFromThreeSecondsAfterTheResult)
 }
 
 TEST_F(InStageScreens, TheTaskListShowsTheStagesTasksTickedAsTheyAreFinished) {
-  EnterStage(1, 0);
+  EnterStage(4, 0);  // the crossroads: stop the car, then the hit-man
   const StageData& stage = *AssetDataMgr::Instance()->GetStageData();
   ASSERT_EQ(stage.tasks.size(), 2u);
   PlayerTaskMgr* tracker = PlayerTaskMgr::Find(*world);
@@ -310,13 +310,13 @@ TEST_F(InStageScreens, TheTaskListShowsTheStagesTasksTickedAsTheyAreFinished) {
     engine::SceneObject& row = group->GetChild(i)->GetSceneObject();
     EXPECT_EQ(row.GetComponentInChildren<engine::ui::Text>(true)->GetText(), stage.tasks[i].taskDesc);
   }
-  EXPECT_FALSE(Tasks().TaskToggle(TaskType::BEAT_ALL_ENEMIES)->IsOn());
+  EXPECT_FALSE(Tasks().TaskToggle(TaskType::STOP_CAR)->IsOn());
   EXPECT_TRUE(Tasks().TaskToggle(TaskType::BEAT_TARGET)->IsOn());
   // Finished while it is open: ticked at once. A task the stage does not have changes nothing.
-  tracker->FinishTask(TaskType::BEAT_ALL_ENEMIES);
-  EXPECT_TRUE(Tasks().TaskToggle(TaskType::BEAT_ALL_ENEMIES)->IsOn());
-  Send<MsgFinishTask>([](auto& m) { m.taskType = TaskType::STOP_CAR; });
-  EXPECT_EQ(Tasks().TaskToggle(TaskType::STOP_CAR), nullptr);
+  tracker->FinishTask(TaskType::STOP_CAR);
+  EXPECT_TRUE(Tasks().TaskToggle(TaskType::STOP_CAR)->IsOn());
+  Send<MsgFinishTask>([](auto& m) { m.taskType = TaskType::BEAT_ALL_ENEMIES; });
+  EXPECT_EQ(Tasks().TaskToggle(TaskType::BEAT_ALL_ENEMIES), nullptr);
 
   // Reopening rebuilds the rows rather than adding to them.
   Tasks().Close();

@@ -145,11 +145,17 @@ class CutsceneWorld : public flowtest::InStageWorld {
   void EnterCutsceneStage(bool withPlayer = true, bool withBulletTime = true) {
     EnterStage(1, -1);
     engine::World& w = *world;
-    // The stage's own managers, cutscene rig and people give way to the kit's stand-ins (the
-    // kinds' tests make their own Henry and Frank).
-    for (const char* own : {"StageRig", "CG", "Henry", "HenryPistol", "Frank", "Guard1", "Guard2", "Guard3"}) {
-      if (engine::SceneObject* o = w.Find(own)) w.DestroyImmediate(*o);
-    }
+    // The stage's own managers, cutscene rig and people, shown or switched off (Frank waits
+    // switched off for his cutscene), give way to the kit's stand-ins (the kinds' tests make their
+    // own Henry and Frank).
+    std::vector<engine::SceneObject*> own;
+    w.ForEachRoot([&own](engine::SceneObject& root) {
+      for (const char* name : {"StageRig", "CG", "Henry", "HenryPistol", "Frank", "roleFrank", "Guard1", "Guard2",
+                               "Guard3"}) {
+        if (root.Name() == name) own.push_back(&root);
+      }
+    });
+    for (engine::SceneObject* o : own) w.DestroyImmediate(*o);
     engine::SceneObject* playerObject = UI().PlayerObject();
     ASSERT_NE(playerObject, nullptr);
     playerObject->GetTransform().SetPositionAndRotation(engine::Vector3(3, 1, 0), engine::Euler(0, 40, 0));
