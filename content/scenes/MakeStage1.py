@@ -223,8 +223,9 @@ def final_views():
     """The last views of the endings: over the meeting (FinalVCam, the rig's own), close on Henry,
     and up at the crane's cabin."""
     x, y, z = PLAYER_AT
-    views = [("FinalVCamHenry", (-3.0, 1.8, 8.0), (8.0, 20.0, 0.0)),
-             ("FinalVCamPlayer", (x + 4.0, 2.5, z + 6.0), (-25.0, 210.0, 0.0))]
+    # Each looks a little above what it shows, which stays below the result's banner.
+    views = [("FinalVCamHenry", (-3.0, 1.8, 8.0), (0.0, 24.0, 0.0)),
+             ("FinalVCamPlayer", (x + 4.0, 2.5, z + 6.0), (-35.0, 210.0, 0.0))]
     return [{"name": name, "transform": {"position": vec(at), "rotation": vec(rotation)},
              "components": [{"type": "VirtualCamera", "fields": {"lens": {"fieldOfView": 40.0}}}]}
             for name, at, rotation in views]
@@ -238,7 +239,7 @@ def scene():
                                                           "resultTarget": "Player", "minDelay": 1.0, "maxDelay": 2.0}}
     stage = shapes.rig(PLAYER_AT, NIGHT, SEQUENCES_OF_STAGE, "Stage01", player_fields)
     stage[2]["overrides"].append({"path": "FinalVCam", "transform": {
-        "position": vec((-6.0, 3.0, 4.0)), "rotation": vec((12.0, 35.0, 0.0))}})
+        "position": vec((-6.0, 2.5, 4.0)), "rotation": vec((4.0, 38.0, 0.0))}})
     stage[2]["children"] += final_views()
     people = henry() + [frank(), role_frank()] + [guard(*g) for g in GUARDS]
     # The apron (with Frank's mark) comes before the characters whose trees name it.
