@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes the impact pictures beside this script (RGBA, 64 x 64, transparent ground), which the
 hit-effect templates (content/templates/MakeHitEffects.py) show:
 - BloodSplash1.png, BloodSplash2.png: red splashes with droplets, for hits on characters;
@@ -6,7 +6,7 @@ hit-effect templates (content/templates/MakeHitEffects.py) show:
 - BloodPool.png: a dark red pool, for the floor under a hit character;
 - BloodSmear.png: a spray of blood, for walls behind one.
 Each shape is a blob of overlapping discs from a fixed seed, so the pictures never change.
-Run: python3 MakeHitPictures.py
+Run: MakeHitPictures.py [--out DIR]
 """
 import math
 import os
@@ -14,9 +14,9 @@ import random
 import sys
 
 SIZE = 64
-OUT = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(OUT, "..", "numfont"))
-from MakeDigitPictures import png  # noqa: E402  (the one RGBA PNG writer of the pictures)
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+from Pictures import from_pixels, out_dir, save  # noqa: E402
 
 
 def blob(seed, discs, core, spread, droplets):
@@ -43,17 +43,21 @@ def blob(seed, discs, core, spread, droplets):
     return cover
 
 
-def picture(name, cover, colour, alpha):
+def picture(out, name, cover, colour, alpha):
     r, g, b = colour
     pixels = [[(r, g, b, int(round(alpha * cover[y][x] * 255))) for x in range(SIZE)] for y in range(SIZE)]
-    with open(os.path.join(OUT, name + ".png"), "wb") as f:
-        f.write(png(SIZE, SIZE, pixels))
+    save(from_pixels(SIZE, SIZE, pixels), out, name)
+
+
+def main():
+    out = out_dir(HERE)
+    picture(out, "BloodSplash1", blob(1, 8, 10.0, 16.0, 10), (150, 10, 12), 1.0)
+    picture(out, "BloodSplash2", blob(2, 10, 9.0, 18.0, 14), (135, 8, 10), 1.0)
+    picture(out, "Dust1", blob(3, 9, 11.0, 15.0, 6), (150, 145, 135), 0.85)
+    picture(out, "Dust2", blob(4, 7, 12.0, 14.0, 8), (125, 120, 112), 0.85)
+    picture(out, "BloodPool", blob(5, 12, 18.0, 12.0, 0), (90, 4, 6), 0.95)
+    picture(out, "BloodSmear", blob(6, 6, 8.0, 20.0, 24), (120, 6, 8), 0.95)
 
 
 if __name__ == "__main__":
-    picture("BloodSplash1", blob(1, 8, 10.0, 16.0, 10), (150, 10, 12), 1.0)
-    picture("BloodSplash2", blob(2, 10, 9.0, 18.0, 14), (135, 8, 10), 1.0)
-    picture("Dust1", blob(3, 9, 11.0, 15.0, 6), (150, 145, 135), 0.85)
-    picture("Dust2", blob(4, 7, 12.0, 14.0, 8), (125, 120, 112), 0.85)
-    picture("BloodPool", blob(5, 12, 18.0, 12.0, 0), (90, 4, 6), 0.95)
-    picture("BloodSmear", blob(6, 6, 8.0, 20.0, 24), (120, 6, 8), 0.95)
+    main()

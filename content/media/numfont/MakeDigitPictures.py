@@ -1,14 +1,16 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes the digit pictures of the bitmap number font: Digit0.png to Digit9.png beside this
 script, seven-segment figures in warm white with a dark rim on a transparent ground (RGBA,
-20 x 32 pixels), which content/assets/NumFontDigits.json names. Run: python3 MakeDigitPictures.py
+20 x 32 pixels), which content/assets/NumFontDigits.json names. Run: MakeDigitPictures.py [--out DIR]
 """
 import os
-import struct
-import zlib
+import sys
 
 W, H = 20, 32
-OUT = os.path.dirname(os.path.abspath(__file__))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+from Pictures import from_pixels, out_dir, save  # noqa: E402
+
 FILL = (255, 244, 214, 255)
 RIM = (40, 24, 8, 255)
 
@@ -23,15 +25,6 @@ SEGMENTS = {
     "g": (4, 14, 15, 17),
 }
 DIGITS = ["abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg"]
-
-
-def png(width, height, pixels):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-    raw = b"".join(b"\x00" + b"".join(bytes(pixels[y][x]) for x in range(width)) for y in range(height))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
 def digit(segments):
@@ -53,9 +46,9 @@ def digit(segments):
 
 
 def main():
+    out = out_dir(HERE)
     for d, segments in enumerate(DIGITS):
-        with open(os.path.join(OUT, f"Digit{d}.png"), "wb") as f:
-            f.write(png(W, H, digit(segments)))
+        save(from_pixels(W, H, digit(segments)), out, f"Digit{d}")
 
 
 if __name__ == "__main__":

@@ -1,29 +1,16 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes the rifle scope's overlay pictures beside this script, where the player template names
 them: AimScope.png, the black mask with a clear round view and a thin cross, and AimDot.png, the
 aiming dot (white, tinted red when drawn) with short ticks round it, on a clear square.
-Run: python3 MakeScopePictures.py
+Run: MakeScopePictures.py [--out DIR]
 """
 import math
 import os
-import struct
-import zlib
+import sys
 
-OUT = os.path.dirname(os.path.abspath(__file__))
-
-
-def png_rgba(width, height, pixel):
-    """pixel(x, y) -> (r, g, b, a), each 0..255."""
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw += bytes(pixel(x, y))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+from Pictures import from_pixels, out_dir, save  # noqa: E402
 
 
 def smooth(edge0, edge1, v):
@@ -45,7 +32,7 @@ def scope(size=512):
         line = 1.0 if (abs(dx) < width or abs(dy) < width) and r > size * 0.04 else 0.0
         a = max(mask, 0.85 * line)
         return (0, 0, 0, int(round(255 * a)))
-    return png_rgba(size, size, pixel)
+    return from_pixels(size, size, pixel)
 
 
 def dot(size=256):
@@ -59,14 +46,13 @@ def dot(size=256):
         if 10.0 < r < 22.0 and (abs(dx) < 1.0 or abs(dy) < 1.0):
             a = 1.0
         return (255, 255, 255, int(round(255 * a)))
-    return png_rgba(size, size, pixel)
+    return from_pixels(size, size, pixel)
 
 
 def main():
-    with open(os.path.join(OUT, "AimScope.png"), "wb") as f:
-        f.write(scope())
-    with open(os.path.join(OUT, "AimDot.png"), "wb") as f:
-        f.write(dot())
+    out = out_dir(HERE)
+    save(scope(), out, "AimScope")
+    save(dot(), out, "AimDot")
 
 
 if __name__ == "__main__":

@@ -1,15 +1,16 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes the pictures of the in-stage screens into pictures/ beside this script: the speakers'
 heads, the vehicle icons of the craft bar (helicopter, truck), the result titles and prompt, the rocket warning, the
 scope mask and the two guide pages. Words are drawn in a small blocky font of our own; the
-screens tint the white ones. Run: python3 MakeInStagePictures.py
+screens tint the white ones. Run: MakeInStagePictures.py [--out DIR]
 """
 import math
 import os
-import struct
-import zlib
+import sys
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures")
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+from Pictures import from_pixels, out_dir, save  # noqa: E402
 
 # 5 x 7 glyphs, one string of five characters per row, "#" for a set pixel.
 GLYPHS = {
@@ -77,16 +78,9 @@ class Picture:
                         py = y0 + row * scale
                         self.rect(px, py, px + scale, py + scale, rgba)
 
-    def png(self):
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-        raw = b""
-        for y in range(self.height):
-            raw += b"\x00" + bytes(v for p in self.pixels[y * self.width:(y + 1) * self.width] for v in p)
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
-                chunk(b"IEND", b""))
+    def image(self):
+        return from_pixels(self.width, self.height,
+                           [self.pixels[y * self.width:(y + 1) * self.width] for y in range(self.height)])
 
 
 def words_picture(text, scale, width, height):
@@ -177,7 +171,7 @@ def guide_sensor():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
+    out = out_dir(os.path.join(HERE, "pictures"))
     pictures = {name: head(hair, bg) for name, hair, bg in HEADS}
     pictures.update({
         "CraftHelicopter": helicopter(),
@@ -191,8 +185,7 @@ def main():
         "GuideSensor": guide_sensor(),
     })
     for name, picture in pictures.items():
-        with open(os.path.join(OUT, name + ".png"), "wb") as f:
-            f.write(picture.png())
+        save(picture.image(), out, name)
 
 
 if __name__ == "__main__":
