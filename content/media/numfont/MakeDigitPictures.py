@@ -8,6 +8,7 @@ import sys
 
 W, H = 20, 32
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # a run leaves nothing beside the scripts
 sys.path.insert(0, os.path.join(HERE, ".."))
 from Pictures import from_pixels, out_dir, save  # noqa: E402
 

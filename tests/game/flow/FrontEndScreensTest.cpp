@@ -1,13 +1,17 @@
 // The four front-end screens on their shipped templates: splash tweens, the stage selection's
-// state and typed description, the loading percentage, and the template check.
+// state and typed description, the loading percentage, the template check, and the labels of
+// every screen's buttons centred in them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "FlowWorld.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/flow/AssetDataMgr.h"
 #include "game/flow/StageData.h"
@@ -183,6 +187,62 @@ TEST_F(FrontEndScreens, EveryShippedTemplateHasWhatItsScreenLooksUp) {
     const std::vector<std::string> problems = CheckScreenTemplate(id, *root, name);
     EXPECT_TRUE(problems.empty()) << name << ": " << (problems.empty() ? "" : problems.front());
   }
+}
+
+// Where a label's laid-out words sit, in world space: the middle of the box from the first
+// character's pen to the end of the widest line, the first line's top to the last one's foot.
+engine::Vector3 LabelCentre(engine::ui::Text& label) {
+  const engine::ui::TextLayout& layout = label.CachedLayout();
+  float left = 1e9f, right = -1e9f;
+  for (int i = 0; i < layout.CharacterCount(); ++i) {
+    const engine::ui::TextCharacter& c = layout.characterInfo[static_cast<std::size_t>(i)];
+    if (layout.characters[static_cast<std::size_t>(i)] == U' ') continue;
+    left = std::min(left, c.cursorPos.x);
+    right = std::max(right, c.cursorPos.x + c.charWidth);
+  }
+  const float top = layout.lines.front().topY;
+  const float bottom = layout.lines.back().topY - layout.lines.back().height;
+  return label.GetTransform().TransformPoint(engine::Vector3((left + right) * 0.5f, (top + bottom) * 0.5f, 0.0f));
+}
+
+engine::Vector3 RectCentre(const engine::ui::RectTransform& rect) {
+  engine::Vector3 corners[4];
+  rect.GetWorldCorners(corners);
+  return (corners[0] + corners[2]) * 0.5f;
+}
+
+TEST_F(FrontEndScreens, ButtonLabelsAndTheLoadingPercentageSitInTheMiddleOfTheirBoxes) {
+  Restart(1, 1);
+  const UIType screens[] = {UIType::VIEW_SELECT_STAGE, UIType::VIEW_COMBAT, UIType::VIEW_CG, UIType::VIEW_GUIDE,
+                            UIType::VIEW_COMBAT_RESULT, UIType::VIEW_MAIN_MENU, UIType::VIEW_HINT, UIType::VIEW_TASK};
+  bool sawEnter = false;  // the selection's labels, which sat in their buttons' top-left corners
+  for (UIType id : screens) {
+    std::vector<engine::ui::Button*> buttons;
+    ViewOf(id)->UIRoot()->GetComponentsInChildren(buttons, true);
+    for (engine::ui::Button* button : buttons) {
+      std::vector<engine::ui::Text*> texts;
+      button->GetSceneObject().GetComponentsInChildren(texts, true);
+      for (engine::ui::Text* label : texts) {
+        if (label->GetText().empty()) continue;
+        SCOPED_TRACE(button->GetSceneObject().Name() + " \"" + label->GetText() + "\"");
+        sawEnter = sawEnter || label->GetText() == "Enter";
+        const engine::Vector3 at = LabelCentre(*label);
+        const engine::Vector3 want = RectCentre(*button->GetSceneObject().GetComponent<engine::ui::RectTransform>());
+        EXPECT_NEAR(at.x, want.x, 0.5f);
+        EXPECT_NEAR(at.y, want.y, 0.5f);
+      }
+    }
+  }
+  EXPECT_TRUE(sawEnter);
+  // The loading percentage in the middle of the screen, whatever it reads.
+  auto& loading = *dynamic_cast<ViewLoading*>(ViewOf(UIType::VIEW_LOADING));
+  loading.Open(false);
+  RunUntil(Now() + 0.5f);
+  auto* progress = Element<engine::ui::Text>(UIType::VIEW_LOADING, "Progress");
+  const engine::Vector3 at = LabelCentre(*progress);
+  const engine::Vector3 want = RectCentre(*ViewOf(UIType::VIEW_LOADING)->UIRoot()->GetComponent<engine::ui::RectTransform>());
+  EXPECT_NEAR(at.x, want.x, 0.5f) << progress->GetText();
+  EXPECT_NEAR(at.y, want.y, 0.5f) << progress->GetText();
 }
 
 TEST_F(FrontEndScreens, ATemplateWithoutAPathOrWithTheWrongWidgetIsReported) {
