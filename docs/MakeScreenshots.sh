@@ -4,7 +4,7 @@
 # out) as the README shows them, docs/main-menu.png and docs/select-stage.png. With a directory
 # after --all it writes every screen there instead: the splash, the main menu before and after
 # the tap, the selection on stages 1, 2, 3 and the locked 4, the loading screen and stage 5's
-# result.
+# two results, passed and failed.
 # Usage: docs/MakeScreenshots.sh [VORLAT] [--all DIR]     (VORLAT: default build/release/app/vorlat)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -50,6 +50,7 @@ run "1 3" "$work/front.script" 3.5 splash 5.6 main-menu-start 7.0 main-menu 25.0
   27.8 select-stage-2 30.3 select-stage-3 32.3 select-stage-4-locked 34.0 loading
 if [ -n "$all" ]; then
   run "5 5" "$root/tests/fixtures/stages/stage5_success.script" 26.0 result
+  run "5 5" "$root/tests/fixtures/stages/stage5_player_dead.script" 34.0 result-failed
   mkdir -p "$all"
   cp "$work"/*.png "$all"/
   echo "MakeScreenshots: wrote $(cd "$work" && ls *.png | tr '\n' ' ')into $all"
