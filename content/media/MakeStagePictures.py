@@ -41,7 +41,7 @@ CANNOT_RENDER = 77   # the exit code CTest reads as a skip
 # and the 4:3 part of the frame that is kept: left, top and width in pixels.
 View = namedtuple("View", "seconds left top width shows")
 VIEWS = {
-    1: View(1.0, 100, 0, 960, "the quay at night: containers, a lamp, the meeting before the warehouse"),
+    1: View(1.8, 160, 0, 800, "the quay at night: containers, a lamp, Henry and the bodyguards before the warehouse"),
     2: View(2.5, 260, 120, 720, "the gunman holding the clerk in the lobby"),
     3: View(5.0, 80, 0, 960, "the depot: the office, trucks, containers and guards"),
     4: View(3.0, 490, 40, 700, "the crossroads: the café's corner, the hydrant and the hit-man's saloon"),

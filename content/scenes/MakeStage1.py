@@ -3,9 +3,10 @@
 ../sequences/Open1.json (the opening), HenryBossAppear.json (Frank arrives), FrankDead.json,
 BossKillHenry.json and PlayerDead.json.
 
-- Night on a quay: the water, a warehouse, stacks of containers, bollards and lamps, the crane
-  whose cabin holds the player; the paved apron before the warehouse is the navigation surface
-  ("Stage", with Frank's mark on it).
+- Night on a long quay: the water, a warehouse, stacks of containers, bollards and lamps, and far
+  down the quay the crane whose cabin holds the player, over 80 units from the meeting, so that a
+  shot at Frank can be shown in bullet time; the paved apron before the warehouse is the
+  navigation surface ("Stage", with Frank's mark on it).
 - Henry (Civilian.json, talking; frozen when shooting starts) waits in front of the warehouse;
   his pistol is a prop beside him that the success cutscene puts away.
 - Three bodyguards (Soldier.json, two rifles and a pistol, the tree BTAssets/npc_guard_shooter)
@@ -34,7 +35,10 @@ COLOURS = {"Quay": (0.36, 0.35, 0.33), "Water": (0.06, 0.14, 0.22), "Shed": (0.4
            "Olive": (0.33, 0.37, 0.22)}
 UNLIT = {"Lamp"}
 
-PLAYER_AT = (0.0, 6.0, -16.0)   # the crane's cabin, looking along +z over the quay
+# The crane's cabin, looking along +z down the quay: Frank's mark lies 82.5 units off, beyond the
+# 70 units within which no shot is shown in bullet time.
+PLAYER_AT = (0.0, 10.0, -70.0)
+SCOPE_HEIGHT = 1.5               # the cabin's floor below the scope, where the third-person model stands
 HENRY_AT = (-1.0, 0.0, 12.0)
 FRANK_AT = (1.0, 0.0, 12.0)       # Frank's mark, facing Henry
 FRANK_DOOR = (0.0, 0.0, 20.4)     # where his double steps out of the warehouse
@@ -54,8 +58,8 @@ def block(name, center, size, colour, solid=True, rotation=None):
 
 
 def quay():
-    parts = [block("Ground", (0.0, -0.5, 8.0), (50.0, 1.0, 40.0), "Quay"),
-             block("Water", (-30.0, -1.2, 8.0), (10.0, 0.2, 60.0), "Water", solid=False),
+    parts = [block("Ground", (0.0, -0.5, -25.0), (50.0, 1.0, 106.0), "Quay"),
+             block("Water", (-30.0, -1.2, -25.0), (10.0, 0.2, 126.0), "Water", solid=False),
              block("Shed", (0.0, 3.0, 25.0), (24.0, 6.0, 8.0), "Shed"),
              block("ShedRoof", (0.0, 6.2, 25.0), (25.0, 0.4, 9.0), "Roof"),
              block("ShedDoor", (0.0, 1.8, 20.95), (5.0, 3.6, 0.1), "Door", solid=False)]
@@ -66,8 +70,11 @@ def quay():
     for i, x in enumerate((-8.0, 8.0)):
         parts.append(block("LampPost%d" % i, (x, 2.0, 8.0), (0.15, 4.0, 0.15), "Steel"))
         parts.append(shapes.shape("Lamp%d" % i, "Sphere", (x, 4.1, 8.0), (0.5, 0.5, 0.5), material("Lamp"), solid=False))
-    for i, z in enumerate((0.0, 8.0, 16.0)):
-        parts.append(shapes.shape("Bollard%d" % i, "Cylinder", (-24.0, 0.3, z), (0.5, 0.3, 0.5), material("Steel")))
+    # Down the quay towards the crane, clear of the line from the cabin to the apron.
+    for i, (x, z, colour) in enumerate([(-14.0, -20.0, "Blue"), (-14.0, -27.0, "Green"), (15.0, -40.0, "Red")]):
+        parts.append(block("FarContainer%d" % i, (x, 1.3, z), (2.5, 2.6, 6.0), colour))
+    for i, z in enumerate(range(-64, 17, 8)):
+        parts.append(shapes.shape("Bollard%d" % i, "Cylinder", (-24.0, 0.3, float(z)), (0.5, 0.3, 0.5), material("Steel")))
     return {"name": "Quay", "children": parts}
 
 
@@ -80,12 +87,13 @@ def apron():
 
 def crane():
     """The crane's legs and boom, and the open cabin round the scope (a frame only: nothing in it
-    stops a shot either way)."""
+    stops a shot either way). The third-person model of bullet time stands on the cabin's floor."""
     x, y, z = PLAYER_AT
+    floor = y - SCOPE_HEIGHT
     return {"name": "Crane", "children": [
-        block("LegWest", (x - 3.0, (y - 1.0) / 2, z), (0.4, y - 1.0, 0.4), "Crane"),
-        block("LegEast", (x + 3.0, (y - 1.0) / 2, z), (0.4, y - 1.0, 0.4), "Crane"),
-        block("Floor", (x, y - 1.2, z - 0.5), (6.4, 0.3, 2.4), "Crane"),
+        block("LegWest", (x - 3.0, (floor - 0.3) / 2, z), (0.4, floor - 0.3, 0.4), "Crane"),
+        block("LegEast", (x + 3.0, (floor - 0.3) / 2, z), (0.4, floor - 0.3, 0.4), "Crane"),
+        block("Floor", (x, floor - 0.15, z - 0.5), (6.4, 0.3, 2.4), "Crane"),
         block("Boom", (x, y + 1.6, z + 6.0), (0.6, 0.6, 16.0), "Crane", solid=False),
         block("CabinRoof", (x, y + 0.9, z - 0.5), (2.0, 0.1, 2.0), "Steel", solid=False)]}
 
@@ -215,7 +223,7 @@ def boss_kill_henry():
 def player_dead():
     x, y, z = PLAYER_AT
     camera = camera_track("Up at the cabin", [(0.0, (x + 6.0, 2.0, z + 8.0)), (END_LENGTH, (x + 4.0, 2.5, z + 6.0))],
-                          [(0.0, (-20.0, 215.0, 0.0)), (END_LENGTH, (-25.0, 210.0, 0.0))])
+                          [(0.0, (-38.0, 215.0, 0.0)), (END_LENGTH, (-46.0, 210.0, 0.0))])
     return ending("PlayerDead", {"finalVCam": "CG/FinalVCamPlayer"}, camera)
 
 
@@ -225,7 +233,7 @@ def final_views():
     x, y, z = PLAYER_AT
     # Each looks a little above what it shows, which stays below the result's banner.
     views = [("FinalVCamHenry", (-3.0, 1.8, 8.0), (0.0, 24.0, 0.0)),
-             ("FinalVCamPlayer", (x + 4.0, 2.5, z + 6.0), (-35.0, 210.0, 0.0))]
+             ("FinalVCamPlayer", (x + 4.0, 2.5, z + 6.0), (-55.0, 210.0, 0.0))]
     return [{"name": name, "transform": {"position": vec(at), "rotation": vec(rotation)},
              "components": [{"type": "VirtualCamera", "fields": {"lens": {"fieldOfView": 40.0}}}]}
             for name, at, rotation in views]
@@ -237,7 +245,7 @@ SEQUENCES_OF_STAGE = ["Open1", "HenryBossAppear", "FrankDead", "BossKillHenry", 
 def scene():
     player_fields = {"useSilencer": False, "shotEffect": {"affectedNpc": [g[0] for g in GUARDS],
                                                           "resultTarget": "Player", "minDelay": 1.0, "maxDelay": 2.0}}
-    stage = shapes.rig(PLAYER_AT, NIGHT, SEQUENCES_OF_STAGE, "Stage01", player_fields)
+    stage = shapes.rig(PLAYER_AT, NIGHT, SEQUENCES_OF_STAGE, "Stage01", player_fields, scope_height=SCOPE_HEIGHT)
     stage[2]["overrides"].append({"path": "FinalVCam", "transform": {
         "position": vec((-6.0, 2.5, 4.0)), "rotation": vec((4.0, 38.0, 0.0))}})
     stage[2]["children"] += final_views()

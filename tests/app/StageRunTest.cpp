@@ -5,6 +5,7 @@
 //   # stage 8        the saved record to start from: stage 8 selected, stages 1 to 8 open
 //   # result SUCCESS the one COMBAT_RESULT the stage sends ("NONE": it sends none)
 //   # record 8 9     the saved record at the end: stageIdx and stageIdxReachable
+//   # trace msg BEGIN_BULLET_TIME  a line the trace must show before the result (repeatable)
 //   # shot 13 scope  a picture at 13 s of the run in a window (under xvfb-run; repeatable)
 //
 // Every run must end by the script's quit with exit 0 and log no ERROR line and no sanitizer
@@ -34,6 +35,7 @@ struct StageScript {
   std::string result;  // "NONE" when the stage must send none
   std::optional<std::pair<int, int>> record;
   std::vector<std::pair<std::string, std::string>> shots;  // (seconds, name)
+  std::vector<std::string> traced;  // lines the trace must show before the result
   std::vector<std::string> problems;  // header lines that could not be read
 };
 
@@ -59,6 +61,14 @@ StageScript ReadHeader(const std::filesystem::path& path) {
         s.shots.emplace_back(seconds, name);
       } else {
         s.problems.push_back(line);
+      }
+    } else if (key == "trace") {
+      std::string rest;
+      std::getline(words >> std::ws, rest);
+      if (rest.empty()) {
+        s.problems.push_back(line);
+      } else {
+        s.traced.push_back(rest);
       }
     } else if (key == "record") {
       int idx = 0, reachable = 0;
@@ -114,6 +124,10 @@ TEST_P(StageRun, EndsAsItsHeaderSays) {
   EXPECT_EQ(out.lines[at - 1], "msg ENTER_STAGE") << out.err;
 
   const std::vector<std::size_t> results = out.IndicesStartingWith("msg COMBAT_RESULT");
+  const std::size_t resultAt = results.empty() ? out.lines.size() : results[0];
+  for (const std::string& line : s.traced) {
+    EXPECT_LT(out.IndexOf(line), resultAt) << "no \"" << line << "\" before the result\n" << out.err;
+  }
   if (s.result == "NONE") {
     EXPECT_TRUE(results.empty()) << out.err;
   } else {
