@@ -33,9 +33,9 @@ function(vorlat_test name)
 endfunction()
 
 # vorlat_window_test(NAME TEST SOURCES a_test.cpp ... DEPS lib ... [SCREEN WxHxD]): one GoogleTest
-# program that opens a real window, run as the single CTest test TEST under xvfb-run (on a virtual
-# screen of SCREEN, default 640x480x24) when it is installed; otherwise it runs as it is and its
-# cases skip without a display.
+# program that opens a real window, run as the single CTest test TEST on a virtual screen of its
+# own of SCREEN (default 640x480x24; scripts/on-virtual-display, through xvfb-run) when xvfb-run is
+# installed; otherwise it runs as it is and its cases skip without a display.
 function(vorlat_window_test name test)
   cmake_parse_arguments(ARG "" "SCREEN" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_SCREEN)
@@ -47,7 +47,7 @@ function(vorlat_window_test name test)
   vorlat_warnings(${name})
   find_program(XVFB_RUN xvfb-run)
   if(XVFB_RUN)
-    add_test(NAME ${test} COMMAND ${XVFB_RUN} -a -s "-screen 0 ${ARG_SCREEN}" $<TARGET_FILE:${name}>)
+    add_test(NAME ${test} COMMAND ${CMAKE_SOURCE_DIR}/scripts/on-virtual-display ${ARG_SCREEN} $<TARGET_FILE:${name}>)
   else()
     add_test(NAME ${test} COMMAND ${name})
   endif()

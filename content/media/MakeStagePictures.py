@@ -28,6 +28,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "stages")
 CONTENT = os.path.dirname(HERE)
 DEFAULT_GAME = os.path.join(os.path.dirname(CONTENT), "build", "release", "app", "vorlat")
+# Starts the game on a virtual screen of its own (through xvfb-run), safe beside parallel runs.
+ON_VIRTUAL_DISPLAY = os.path.join(os.path.dirname(CONTENT), "scripts", "on-virtual-display")
 
 FRAME = (1280, 720)  # the window the stage is drawn in
 SIZE = (400, 300)    # the picture's box on the stage selection (content/templates/ViewSelectStage.json)
@@ -64,7 +66,7 @@ def render(game, stage, view, work):
     data = tempfile.mkdtemp(prefix=f"data{stage}-", dir=work)  # no saved progress is touched
     frame_file = os.path.join(work, f"frame{stage}.png")
     command = [
-        "xvfb-run", "-a", "-s", f"-screen 0 {FRAME[0]}x{FRAME[1]}x24",
+        ON_VIRTUAL_DISPLAY, f"{FRAME[0]}x{FRAME[1]}x24",
         game, "--content", CONTENT, "--data-dir", data, "--scene", f"Stage{stage}",
         "--window", f"{FRAME[0]}x{FRAME[1]}", "--fixed-clock", "--frame-rate", str(FRAME_RATE),
         "--frames", str(int(view.seconds * FRAME_RATE) + 2),

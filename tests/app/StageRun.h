@@ -65,7 +65,7 @@ class StageRunner {
   }
 
   // The executable on the shipped content with --trace and `script`; `args` go after them and
-  // `prefix` before the executable (xvfb-run).
+  // `prefix` before the executable (a virtual display, testing_support::OnVirtualDisplay).
   RunOutput Run(const std::filesystem::path& script, const std::string& args, const std::string& prefix = "") const {
     const std::filesystem::path source(VORLAT_SOURCE_DIR);
     RunOutput out;

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/VirtualDisplay.h"
 #include "tests/app/StageRun.h"
 
 namespace {
@@ -183,14 +184,15 @@ double ShareChanged(const Picture& a, const Picture& b) {
 TEST_P(StageRun, ItsPicturesShowTheScene) {
   const StageScript& s = GetParam();
   if (s.shots.empty()) GTEST_SKIP() << "the script asks for no pictures";
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!testing_support::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
   stagerun::StageRunner run{"vorlat-stage-shots-"};
   run.SeedProgress(s.stage, s.stage);
-  std::string args;
+  // On the fixed clock the window replays the script frame for frame as the headless run does.
+  std::string args = "--fixed-clock";
   for (const auto& [seconds, name] : s.shots) args += " --screenshot-at " + seconds + " '" + name + ".png'";
   // The GL driver's own allocations are not the game's.
   const stagerun::RunOutput out =
-      run.Run(s.path, args, "LSAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24'");
+      run.Run(s.path, args, "LSAN_OPTIONS=detect_leaks=0 " + testing_support::OnVirtualDisplay());
   ASSERT_EQ(out.code, 0) << out.err;
   EXPECT_EQ(out.err.find("ERROR"), std::string::npos) << out.err;
   std::vector<Picture> pictures;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/VirtualDisplay.h"
 #include "tests/app/VorlatRun.h"
 
 namespace {
@@ -146,8 +147,8 @@ class WindowRunTest : public ::testing::Test {
 };
 
 TEST_F(WindowRunTest, UnderXvfbScreenshotsShowTheCanvas) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'",
+  if (!testing_support::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+  const auto [code, err] = Run(testing_support::OnVirtualDisplay(),
                                "--trace --script input.script --screenshot-at 1 a.png --screenshot-at 6 b.png");
   ASSERT_EQ(code, 0) << err;
   EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
@@ -173,9 +174,10 @@ TEST_F(WindowRunTest, UnderXvfbScreenshotsShowTheCanvas) {
 
 // The shipped start-up: the splash at 1 s, the main menu at 6 s.
 TEST_F(WindowRunTest, UnderXvfbTheStartUpScreensAreShot) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'",
-                               "--trace --script input.script --screenshot-at 1 a.png --screenshot-at 6 b.png",
+  if (!testing_support::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+  const auto [code, err] = Run(testing_support::OnVirtualDisplay(),
+                               "--fixed-clock --trace --script input.script --screenshot-at 1 a.png "
+                               "--screenshot-at 6 b.png",
                                std::filesystem::path(VORLAT_SOURCE_DIR) / "content");
   ASSERT_EQ(code, 0) << err;
   const std::size_t menu = err.find("scene MainMenu");
@@ -191,8 +193,8 @@ TEST_F(WindowRunTest, UnderXvfbTheStartUpScreensAreShot) {
 // The widget showcase scene: a radar chart, gradient and vertical text, bitmap numbers, billboards
 // and a second camera's picture on the canvas, each seen where it stands.
 TEST_F(WindowRunTest, UnderXvfbTheWidgetShowcaseShowsEveryWidget) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'",
+  if (!testing_support::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+  const auto [code, err] = Run(testing_support::OnVirtualDisplay(),
                                "--scene WidgetShowcase --frames 100 --screenshot-at 1 w.png",
                                std::filesystem::path(VORLAT_SOURCE_DIR) / "content");
   ASSERT_EQ(code, 0) << err;
@@ -223,12 +225,12 @@ TEST_F(WindowRunTest, UnderXvfbTheWidgetShowcaseShowsEveryWidget) {
 // the pixel. At 10 frames a second of the fixed clock 40 frames reach 3.5 s; frames on the
 // window's real time (a sixtieth of a second each) would end the run long before.
 TEST_F(WindowRunTest, UnderXvfbTheFixedClockRepeatsItsScreenshotsExactly) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!testing_support::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
   const std::filesystem::path shipped = std::filesystem::path(VORLAT_SOURCE_DIR) / "content";
   Picture shots[2];
   for (int i = 0; i < 2; ++i) {
     const std::string file = "blend" + std::to_string(i) + ".png";
-    const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'",
+    const auto [code, err] = Run(testing_support::OnVirtualDisplay(),
                                  "--scene CutsceneShowcase --fixed-clock --frame-rate 10 --frames 40 --screenshot-at 3.5 " + file,
                                  shipped);
     ASSERT_EQ(code, 0) << err;
@@ -244,10 +246,10 @@ TEST_F(WindowRunTest, UnderXvfbTheFixedClockRepeatsItsScreenshotsExactly) {
 // and the lamp still off; at 5 s, after the blend, the close shot from the side with the crate
 // ahead in the middle and the lamp, switched on at 2 s, on the left.
 TEST_F(WindowRunTest, UnderXvfbTheCutsceneShowcaseShowsItsTwoShots) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!testing_support::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
   const auto [code, err] =
-      Run("xvfb-run -a -s '-screen 0 1280x720x24'",
-          "--scene CutsceneShowcase --frames 400 --screenshot-at 1 wide.png --screenshot-at 5 close.png",
+      Run(testing_support::OnVirtualDisplay(),
+          "--scene CutsceneShowcase --fixed-clock --frames 400 --screenshot-at 1 wide.png --screenshot-at 5 close.png",
           std::filesystem::path(VORLAT_SOURCE_DIR) / "content");
   ASSERT_EQ(code, 0) << err;
   EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
@@ -297,7 +299,7 @@ TEST_F(WindowRunTest, HeadlessScreenshotsAreTheClearColourAndLateOnesAreReported
 // The rig in idle, crouch, prone, aim and death, one after the other, 1.5 s each: every shot
 // shows the body in another pose over the same background.
 TEST_F(WindowRunTest, UnderXvfbTheRigShowsItsPoses) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!testing_support::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
   const char* kPoses[] = {"Idle", "Crouch", "Prone", "Aim", "Death"};
   std::string states;
   for (int i = 0; i < 5; ++i) {
@@ -315,8 +317,9 @@ TEST_F(WindowRunTest, UnderXvfbTheRigShowsItsPoses) {
       R"({"position": {"x": 1.6, "y": 1.5, "z": 3.2}, "rotation": {"x": 12, "y": 206.5, "z": 0}})";
   const std::filesystem::path content = RigContent(dir, RigScene(camera, {RigAt(0, 0, "Poses")}), "Poses", controller);
   // Each shot in the middle of its pose's time, the last once the body has fallen.
-  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 640x360x24'",
-                               "--trace --window 640x360 --frames 520 --screenshot-at 0.9 p0.png --screenshot-at 2.6 p1.png "
+  const auto [code, err] = Run(testing_support::OnVirtualDisplay("640x360x24"),
+                               "--fixed-clock --trace --window 640x360 --frames 520 --screenshot-at 0.9 p0.png "
+                               "--screenshot-at 2.6 p1.png "
                                "--screenshot-at 4.1 p2.png --screenshot-at 5.6 p3.png --screenshot-at 8 p4.png",
                                content);
   ASSERT_EQ(code, 0) << err;
@@ -354,7 +357,7 @@ TEST_F(WindowRunTest, UnderXvfbTheRigShowsItsPoses) {
 // Thirty rigs walking and running, aiming, shooting and reloading over the legs, every state
 // cross-fading into the next: the frame time the run reports (for the README).
 TEST_F(WindowRunTest, UnderXvfbThirtyPosedCharactersRun) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!testing_support::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
   auto state = [](const char* name, const char* clip, bool loop, const char* next, float fade) {
     std::ostringstream s;
     s << R"({"name": ")" << name << R"(", "clip": ")" << clip << R"(", "loop": )" << (loop ? "true" : "false")
@@ -375,7 +378,7 @@ TEST_F(WindowRunTest, UnderXvfbThirtyPosedCharactersRun) {
   const std::string camera = R"({"position": {"x": 0, "y": 4, "z": 14}, "rotation": {"x": 18, "y": 180, "z": 0}})";
   const std::filesystem::path content = RigContent(dir, RigScene(camera, rigs), "Crowd", controller);
   const auto [code, err] =
-      Run("xvfb-run -a -s '-screen 0 1280x720x24'", "--trace --frames 120 --screenshot-at 1.5 crowd.png", content);
+      Run(testing_support::OnVirtualDisplay(), "--trace --frames 120 --screenshot-at 1.5 crowd.png", content);
   ASSERT_EQ(code, 0) << err;
   EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
   EXPECT_GT(ReadPicture(dir / "crowd.png").colours, 4u);
@@ -393,7 +396,7 @@ TEST_F(WindowRunTest, WithoutADisplayTheRunNamesHeadlessAndXvfb) {
 
 // A half-transparent sheet before a red wall: the screenshot's centre pixel shows both.
 TEST_F(WindowRunTest, UnderXvfbAHalfTransparentSheetShowsTheWallBehindIt) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!testing_support::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
   const std::filesystem::path content = dir / "see-through";
   std::filesystem::create_directories(content / "scenes");
   std::ofstream(content / "build.json") << R"({"scenes": ["Glass"]})";
@@ -407,7 +410,7 @@ TEST_F(WindowRunTest, UnderXvfbAHalfTransparentSheetShowsTheWallBehindIt) {
   "components": [{"type": "MeshFilter", "fields": {"mesh": "Quad"}},
    {"type": "MeshRenderer", "fields": {"materials": [{"shader": "Transparent", "twoSided": true,
      "color": {"r": 0, "g": 0, "b": 1, "a": 0.5}}]}}]}]})";
-  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'", "--frames 40 --screenshot-at 0.3 glass.png",
+  const auto [code, err] = Run(testing_support::OnVirtualDisplay(), "--frames 40 --screenshot-at 0.3 glass.png",
                                content);
   ASSERT_EQ(code, 0) << err;
   int w = 0, h = 0, channels = 0;
@@ -428,7 +431,7 @@ TEST_F(WindowRunTest, UnderXvfbAHalfTransparentSheetShowsTheWallBehindIt) {
 // The log window of a scene, in a real window: its yellow-tinted title bar, and the error the
 // script causes listed in red.
 TEST_F(WindowRunTest, UnderXvfbTheLogWindowListsTheRunsErrorInRed) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!testing_support::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
   const std::filesystem::path content = dir / "logged";
   std::filesystem::create_directories(content / "scenes");
   std::ofstream(content / "build.json") << R"({"scenes": ["Logged"]})";
@@ -438,7 +441,7 @@ TEST_F(WindowRunTest, UnderXvfbTheLogWindowListsTheRunsErrorInRed) {
  {"name": "Log", "components": [{"type": "Daruvex.Log.LogGUIAppender",
    "fields": {"title": "Log", "formRect": {"x": 100, "y": 100, "z": 500, "w": 300}}}]}]})";
   std::ofstream(dir / "logged.script") << "0.2 click Nowhere\n";
-  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'",
+  const auto [code, err] = Run(testing_support::OnVirtualDisplay(),
                                "--frames 90 --script logged.script --screenshot-at 1 log.png", content);
   ASSERT_EQ(code, 0) << err;
   int w = 0, h = 0, channels = 0;
@@ -456,8 +459,8 @@ TEST_F(WindowRunTest, UnderXvfbTheLogWindowListsTheRunsErrorInRed) {
 
 // The user already has a display: the reason is the display's refusal, not a missing display.
 TEST_F(WindowRunTest, UnderXvfbAWindowTheDisplayRefusesIsReportedWithItsReason) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'", "--window 99999x99999 --frames 5");
+  if (!testing_support::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+  const auto [code, err] = Run(testing_support::OnVirtualDisplay(), "--window 99999x99999 --frames 5");
   EXPECT_EQ(code, 1);
   EXPECT_NE(err.find("vorlat: the window could not be created ("), std::string::npos) << err;
   EXPECT_EQ(err.find("xvfb-run"), std::string::npos) << err;

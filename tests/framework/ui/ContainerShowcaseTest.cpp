@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/VirtualDisplay.h"
 #include "tests/app/VorlatRun.h"
 
 namespace {
@@ -118,10 +119,10 @@ TEST_F(ContainerShowcaseTest, HeadlessTheSceneLoadsAndPlaysItsScriptCleanly) {
 }
 
 TEST_F(ContainerShowcaseTest, UnderXvfbTheScreenshotsShowThePageTurningAndTheTabChange) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!testing_support::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
   const auto [code, err] =
-      Run("xvfb-run -a -s '-screen 0 1280x720x24'",
-          "--screenshot-at 1 rest.png --screenshot-at 2.5 turning.png --screenshot-at 4.5 tabs.png");
+      Run(testing_support::OnVirtualDisplay(),
+          "--fixed-clock --screenshot-at 1 rest.png --screenshot-at 2.5 turning.png --screenshot-at 4.5 tabs.png");
   ASSERT_EQ(code, 0) << err;
   EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
   const Picture rest = ReadPicture(dir / "rest.png");

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/VirtualDisplay.h"
 #include "tests/app/VorlatRun.h"
 
 namespace {
@@ -58,8 +59,8 @@ TEST_F(InStageRun, HomeLeavesTheStageForTheSelectionWithNothingPassed) {
 }
 
 TEST_F(InStageRun, UnderXvfbTheTaskListShowsOverTheCombatDisplay) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  const auto [code, err] = Run("xvfb-run -a -s '-screen 0 1280x720x24'", "--screenshot-at 13.5 tasks.png");
+  if (!testing_support::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+  const auto [code, err] = Run(testing_support::OnVirtualDisplay(), "--fixed-clock --screenshot-at 13.5 tasks.png");
   ASSERT_EQ(code, 0) << err;
   EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
   int w = 0, h = 0, channels = 0;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/content/JsonFields.h"
+#include "tests/VirtualDisplay.h"
 #include "tests/app/VorlatRun.h"
 
 namespace {
@@ -47,16 +48,16 @@ std::filesystem::path ScopeContent(const std::filesystem::path& dir) {
 }
 
 TEST(PlayerWindow, UnderXvfbTheScopeShowsItsMaskZoomAndRange) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!testing_support::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
   testing_support::ScratchDirectory scratch("vorlat-scope-");
   const std::filesystem::path& dir = scratch.Path();
   const std::filesystem::path content = ScopeContent(dir);
   std::ofstream(dir / "aim.script") << "0.5 key A\n";
   // The system GL and D-Bus libraries keep allocations to process exit.
   const auto [code, err] = testing_support::RunShell(
-      "cd '" + dir.string() + "' && LSAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' '" VORLAT_EXE
-      "' --content '" + content.string() + "' --data-dir '" + (dir / "data").string() +
-          "' --scene Stage1 --script aim.script --frames 200 --screenshot-at 2 scope.png",
+      "cd '" + dir.string() + "' && LSAN_OPTIONS=detect_leaks=0 " + testing_support::OnVirtualDisplay() +
+          " '" VORLAT_EXE "' --content '" + content.string() + "' --data-dir '" + (dir / "data").string() +
+          "' --scene Stage1 --script aim.script --fixed-clock --frames 200 --screenshot-at 2 scope.png",
       dir / "stderr.txt");
   ASSERT_EQ(code, 0) << err;
   EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
