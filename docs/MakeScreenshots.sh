@@ -29,7 +29,7 @@ run() {
     $record > "$work/data/prefs.json"
   local args=()
   while [ $# -gt 1 ]; do args+=(--screenshot-at "$1" "$work/$2.png"); shift 2; done
-  (cd "$work" && LSAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' "$exe" --content "$root/content" \
+  (cd "$work" && LSAN_OPTIONS=detect_leaks=0 "$root/scripts/on-virtual-display" 1280x720x24 "$exe" --content "$root/content" \
      --data-dir "$work/data" --script "$script" "${args[@]}" > /dev/null 2> "$work/stderr.txt") ||
     { cat "$work/stderr.txt" >&2; exit 1; }
 }
