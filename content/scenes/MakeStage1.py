@@ -23,7 +23,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import StageParts as shapes  # noqa: E402
-from StageParts import camera_track, keys, vec, write  # noqa: E402
+from StageParts import activation_track, camera_track, point, shot, transform_track, vec, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SEQUENCES = os.path.join(HERE, "..", "sequences")
@@ -81,7 +81,7 @@ def quay():
 def apron():
     """The paving before the warehouse, all the characters walk on, and Frank's mark."""
     slab = block("Apron", (0.0, 0.025, 14.5), (18.0, 0.05, 14.0), "Paving")
-    mark = {"name": "FrankMark", "transform": {"position": vec(FRANK_AT), "rotation": vec((0.0, 270.0, 0.0))}}
+    mark = point("FrankMark", FRANK_AT, 270.0)
     return {"name": "Stage", "components": [{"type": "NavigationSurface"}], "children": [slab, mark]}
 
 
@@ -166,13 +166,11 @@ def cut_track(kind, length, fields, dialogs=None):
 
 
 def double_shown(length, after):
-    return {"type": "ActivationTrack", "name": "Frank's double shown", "target": "roleFrank", "postPlayback": after,
-            "spans": [{"start": 0.0, "duration": length}]}
+    return activation_track("Frank's double shown", "roleFrank", [(0.0, length)], after)
 
 
 def double_moves(name, positions, rotations):
-    return {"type": "TransformTrack", "name": name, "target": "roleFrank", "interpolation": 1,
-            "positionKeys": keys(positions), "rotationKeys": keys(rotations)}
+    return transform_track(name, "roleFrank", positions, rotations)
 
 
 def henry_boss_appear():
@@ -234,9 +232,7 @@ def final_views():
     # Each looks a little above what it shows, which stays below the result's banner.
     views = [("FinalVCamHenry", (-3.0, 1.8, 8.0), (0.0, 24.0, 0.0)),
              ("FinalVCamPlayer", (x + 4.0, 2.5, z + 6.0), (-55.0, 210.0, 0.0))]
-    return [{"name": name, "transform": {"position": vec(at), "rotation": vec(rotation)},
-             "components": [{"type": "VirtualCamera", "fields": {"lens": {"fieldOfView": 40.0}}}]}
-            for name, at, rotation in views]
+    return [shot(name, at, rotation, 40.0) for name, at, rotation in views]
 
 
 SEQUENCES_OF_STAGE = ["Open1", "HenryBossAppear", "FrankDead", "BossKillHenry", "PlayerDead"]
