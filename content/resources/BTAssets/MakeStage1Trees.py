@@ -19,7 +19,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from MakeCharacterTrees import BT, task, write  # noqa: E402
-from StageTrees import cut, end, killed, objects, selector, sequence, watch  # noqa: E402
+from StageTrees import cut, end, finish, idle_for, killed, objects, selector, sequence, watch  # noqa: E402
 
 BEAT_TARGET = 2
 SUCCESS, FAIL_PLAYER_DEAD, FAIL_HENRY_DEAD = 1, 2, 3
@@ -29,23 +29,18 @@ GUARDS_TIME = 30.0  # scene seconds after the guide before Frank comes out anywa
 FRANK_TIME = 20.0   # scene seconds after he is out before he turns on Henry
 
 
-def timer(seconds):
-    return task(BT + "Repeater", {"time": seconds, "returnStatusOnExpire": SUCCESS}, task(BT + "Idle"))
-
-
 def controller():
     player_dead = sequence(killed(["Player"]), cut("PlayerDead"), end(FAIL_PLAYER_DEAD))
     henry_dead = sequence(killed(["Henry"]), end(FAIL_HENRY_DEAD))
     # The hit view holds time nearly still for 3 s of real time: a short wait in scene time lets
     # it play before the cutscene takes the view.
-    settle = timer(0.05)
-    frank_dead = sequence(killed(["Frank"]), task("FinishTask", {"_taskType": BEAT_TARGET}), settle,
-                          cut("FrankDead"), end(SUCCESS))
+    settle = idle_for(0.05)
+    frank_dead = sequence(killed(["Frank"]), finish(BEAT_TARGET), settle, cut("FrankDead"), end(SUCCESS))
     too_late = sequence(cut("BossKillHenry"), end(FAIL_HENRY_DEAD))
-    phase2 = sequence(watch(killed(["Player"]), killed(["Henry"]), killed(["Frank"]), timer(FRANK_TIME)),
+    phase2 = sequence(watch(killed(["Player"]), killed(["Henry"]), killed(["Frank"]), idle_for(FRANK_TIME)),
                       selector(player_dead, henry_dead, frank_dead, too_late))
     frank_comes = sequence(cut("HenryBossAppear"), task("CallNpc", {"npcList": objects(["Frank"])}), phase2)
-    phase1 = sequence(watch(killed(["Player"]), killed(["Henry"]), killed(GUARDS), timer(GUARDS_TIME)),
+    phase1 = sequence(watch(killed(["Player"]), killed(["Henry"]), killed(GUARDS), idle_for(GUARDS_TIME)),
                       selector(player_dead, henry_dead, frank_comes))
     write("Stage01", sequence(cut("Open1"), task("Guide", {"_guideType": GUIDE_SHOOT}), phase1), False)
 
