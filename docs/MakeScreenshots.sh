@@ -13,6 +13,7 @@ all=""
 while [ $# -gt 0 ]; do
   case $1 in
     --all) all=${2:?--all needs a directory}; shift 2 ;;
+    -*) echo "MakeScreenshots: unknown option '$1'; usage: docs/MakeScreenshots.sh [VORLAT] [--all DIR]" >&2; exit 2 ;;
     *) exe=$(realpath "$1"); shift ;;
   esac
 done
@@ -27,11 +28,16 @@ run() {
   rm -rf "$work/data" && mkdir -p "$work/data"
   printf '{"VorlatPersistentData": "{\\"stageIdx\\":%d,\\"stageIdxReachable\\":%d,\\"guides\\":[false,false]}"}' \
     $record > "$work/data/prefs.json"
-  local args=()
-  while [ $# -gt 1 ]; do args+=(--screenshot-at "$1" "$work/$2.png"); shift 2; done
+  local args=() shots=()
+  while [ $# -gt 1 ]; do args+=(--screenshot-at "$1" "$work/$2.png"); shots+=("$work/$2.png"); shift 2; done
   (cd "$work" && LSAN_OPTIONS=detect_leaks=0 "$root/scripts/on-virtual-display" 1280x720x24 "$exe" --content "$root/content" \
      --data-dir "$work/data" --script "$script" "${args[@]}" > /dev/null 2> "$work/stderr.txt") ||
     { cat "$work/stderr.txt" >&2; exit 1; }
+  # A run that ends before a shot's time still exits 0: a missing picture is a failure here.
+  local shot
+  for shot in "${shots[@]}"; do
+    [ -s "$shot" ] || { cat "$work/stderr.txt" >&2; echo "MakeScreenshots: $(basename "$shot") was not taken" >&2; exit 1; }
+  done
 }
 
 # The front end: the splash, the tap at 6 s, the selection from about 8.3 s (stage 1's
