@@ -81,6 +81,8 @@ TEST_F(CutsceneClip, ALineIsLoggedWithOneStop) {
       {"Who's there?", "HENRY say: Who's there?"},
       {"Wait...", "HENRY say: Wait..."},
       {"Wait\u2026", "HENRY say: Wait\u2026"},
+      {"\u884c\u3053\u3046\u3002", "HENRY say: \u884c\u3053\u3046\u3002"},
+      {"\u672c\u5f53\uff1f", "HENRY say: \u672c\u5f53\uff1f"},
       {"Stop, now", "HENRY say: Stop, now."},
       {"{0}!", "HENRY say: {0}!"},
   };
