@@ -201,8 +201,6 @@ TEST_F(StageRigContentTest, TheSoundMakerReachesTheCharactersHearing) {
   EXPECT_FALSE(far->hear->hearSoundData.soundHeard);
 }
 
-}  // namespace
-
 // The opening's Skip under scripted input, as in a window: a touch presses it and leaves the mouse
 // pointer, and so the aim by pointer, where it was; a click presses it with the mouse, which stays
 // on the button, as a real click leaves it. Neither turns the view while the cutscene holds it.
@@ -249,3 +247,5 @@ TEST_F(StageRigContentTest, ScriptedTouchAndClickOnTheOverlaysSkipEndTheOpening)
     EXPECT_EQ(log.Count(engine::LogKind::ERROR), 0) << Errors(log);
   }
 }
+
+}  // namespace
