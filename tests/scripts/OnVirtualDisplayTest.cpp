@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,12 +28,7 @@ class OnVirtualDisplay : public ::testing::Test {
   std::pair<int, std::string> OnDisplay(const std::string& script) {
     return Shell(testing_support::OnVirtualDisplay("640x480x24") + " sh -c '" + script + "'");
   }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(dir / name);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Read(const std::string& name) const { return scratch.Read(name); }
   testing_support::ScratchDirectory scratch{"vorlat-virtual-display-"};
   const std::filesystem::path& dir = scratch.Path();
 };

@@ -7,8 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/VirtualDisplay.h"
@@ -30,12 +28,7 @@ class InStageRun : public ::testing::Test {
                                          (source / "tests/fixtures/in_stage_home.script").string() + "' " + args,
                                      dir / "stderr.txt");
   }
-  std::string Saved() const {
-    std::ifstream in(dir / "data" / "prefs.json");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Saved() const { return scratch.Read("data/prefs.json"); }
   testing_support::ScratchDirectory scratch{"vorlat-in-stage-"};
   const std::filesystem::path& dir = scratch.Path();
 };
