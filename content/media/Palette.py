@@ -11,8 +11,3 @@ IVORY = (238, 232, 216)     # words
 SIGNAL = (206, 62, 48)      # the reticle's dot, failure
 FIELD = (74, 140, 84)       # success
 
-
-def unit(rgb, alpha=1.0):
-    """A colour as the templates write it: {"r", "g", "b", "a"} from 0 to 1, three decimals."""
-    r, g, b = (round(c / 255.0, 3) for c in rgb)
-    return {"r": r, "g": g, "b": b, "a": alpha}
